@@ -1,0 +1,179 @@
+#include "handlers.h"
+
+#include "caption_number.h"
+
+#include <array>
+
+namespace zopi {
+
+namespace {
+
+constexpr Window main = Window::Form1;
+constexpr int matchPoint = 10;
+
+// Indexed by Hand.
+constexpr std::array<std::string_view, 3> handPictures{"Image1", "Image2", "Image3"};
+// Indexed by Outcome.
+constexpr std::array<std::string_view, 3> banners{"Label8", "Label10", "Label9"};
+
+constexpr std::string_view standingFace = "Image5";
+constexpr std::string_view gloatingFace = "Image4";
+constexpr std::string_view explosion = "Image6";
+constexpr std::string_view speechLine = "Label2";
+constexpr std::string_view winsCount = "Label5";
+constexpr std::string_view lossesCount = "Label6";
+constexpr std::string_view oneMoreTime = "Command4";
+constexpr std::array<std::string_view, 3> handButtonNames{"Command1", "Command2", "Command3"};
+
+std::size_t index(auto value) {
+    return static_cast<std::size_t>(value);
+}
+
+// Shows the one control of a group and hides the rest.
+void showOnly(Forms& forms, const std::array<std::string_view, 3>& group, std::size_t shown) {
+    forms.setVisible(main, group[shown], true);
+    for (std::size_t i = 0; i < group.size(); ++i)
+        if (i != shown)
+            forms.setVisible(main, group[i], false);
+}
+
+void addOne(Forms& forms, std::string_view counter) {
+    forms.setCaption(main, counter,
+                     numberToCaption(captionToNumber(forms.caption(main, counter)) + 1));
+}
+
+void showHandButtons(Forms& forms) {
+    for (std::string_view name : handButtonNames)
+        forms.setVisible(main, name, true);
+}
+
+void playRound(Forms& forms, const HandButton& button, Hand opponent) {
+    const Outcome outcome = decide(button.hand, opponent);
+    showOnly(forms, handPictures, index(opponent));
+    forms.setCaption(main, speechLine, button.roundLines[index(opponent)]);
+    showOnly(forms, banners, index(outcome));
+    switch (outcome) {
+    case Outcome::Win:
+        forms.setVisible(main, standingFace, true);
+        forms.setVisible(main, gloatingFace, false);
+        addOne(forms, winsCount);
+        break;
+    case Outcome::Loss:
+        forms.setVisible(main, gloatingFace, true);
+        forms.setVisible(main, standingFace, false);
+        addOne(forms, lossesCount);
+        break;
+    case Outcome::Draw:
+        break;
+    }
+}
+
+void playVictory(Forms& forms, const HandButton& button) {
+    forms.messageBox(tenWinsBox);
+    forms.messageBox(button.explodedBox);
+    forms.messageBox(button.cryBox);
+    if (button.explosionBeforeCry) {
+        forms.setVisible(main, explosion, true);
+        forms.setCaption(main, speechLine, button.cryLabel);
+    } else {
+        forms.setCaption(main, speechLine, button.cryLabel);
+        forms.setVisible(main, explosion, true);
+    }
+    forms.messageBox(beatenBox);
+    forms.messageBox(peaceBox);
+    forms.setVisible(main, gloatingFace, false);
+    forms.setVisible(main, standingFace, false);
+    if (button.explosionShownAgain)
+        forms.setVisible(main, explosion, true);
+    forms.setVisible(main, oneMoreTime, true);
+}
+
+void playDefeat(Forms& forms, const HandButton& button) {
+    forms.messageBox(tenLossesBox);
+    forms.messageBox(button.tauntBox);
+    forms.messageBox(mockedBox);
+    forms.messageBox(nothingHappenedBox);
+    forms.setVisible(main, oneMoreTime, true);
+}
+
+} // namespace
+
+void form1Load(Forms& forms) {
+    forms.seed();
+    forms.setCaption(main, winsCount, numberToCaption(0));
+    forms.setCaption(main, lossesCount, numberToCaption(0));
+    forms.messageBox(greetingBox);
+    showHandButtons(forms);
+    forms.setVisible(main, explosion, false);
+    forms.setVisible(main, standingFace, true);
+    forms.setVisible(main, gloatingFace, false);
+}
+
+void handButtonClick(Forms& forms, const HandButton& button) {
+    // The draw is made at every press, even when the match is over and it goes unused.
+    const float r = forms.draw();
+    if (captionToNumber(forms.caption(main, winsCount)) == matchPoint) {
+        playVictory(forms, button);
+        return;
+    }
+    if (captionToNumber(forms.caption(main, lossesCount)) == matchPoint) {
+        playDefeat(forms, button);
+        return;
+    }
+    playRound(forms, button, handFromDraw(r));
+}
+
+void oneMoreTimeClick(Forms& forms) {
+    forms.showWindow(Window::Form2);
+}
+
+void replayYesClick(Forms& forms) {
+    forms.setCaption(main, winsCount, numberToCaption(0));
+    forms.setCaption(main, lossesCount, numberToCaption(0));
+    showHandButtons(forms);
+    forms.setVisible(main, oneMoreTime, false);
+    forms.setVisible(main, explosion, false);
+    forms.setVisible(main, gloatingFace, true);
+    forms.setVisible(main, standingFace, true);
+    forms.showWindow(main);
+    forms.hideWindow(Window::Form2);
+    forms.unloadWindow(Window::Form2);
+}
+
+void replayNoClick(Forms& forms) {
+    forms.messageBox(partingBox);
+    forms.end();
+}
+
+bool dispatchEvent(Forms& forms, Window window, std::string_view control, Event event) {
+    if (window == Window::Form1) {
+        if (event == Event::Load && control.empty()) {
+            form1Load(forms);
+            return true;
+        }
+        if (event != Event::Click)
+            return false;
+        if (const HandButton* button = findHandButton(control)) {
+            handButtonClick(forms, *button);
+            return true;
+        }
+        if (control == oneMoreTime) {
+            oneMoreTimeClick(forms);
+            return true;
+        }
+        return false;
+    }
+    if (event != Event::Click)
+        return false;
+    if (control == "Command1") {
+        replayYesClick(forms);
+        return true;
+    }
+    if (control == "Command2") {
+        replayNoClick(forms);
+        return true;
+    }
+    return false;
+}
+
+} // namespace zopi

@@ -1,0 +1,51 @@
+#include "lines.h"
+
+namespace zopi {
+
+namespace {
+constexpr std::array<HandButton, 3> handButtons{{
+    {
+        .control = "Command1",
+        .hand = Hand::Paper,
+        .roundLines = {".......ふんっ", "君の実力はそのていど？こりゃびっくり！！",
+                       "引き分けか..."},
+        .explodedBox = "ゾピは爆発した！",
+        .cryBox = "ゾピ：ぐべらべええええ！！！",
+        .cryLabel = "ぐべらべええええ！！！",
+        .explosionBeforeCry = false,
+        .explosionShownAgain = true,
+        .tauntBox = "ゾピ：ふっまだまだあまいね...",
+    },
+    {
+        .control = "Command2",
+        .hand = Hand::Rock,
+        .roundLines = {"引き分けだね！", "きいいいい！！！くやしいいいっ！", "やれやれ...弱いねえ"},
+        .explodedBox = "ゾピは爆発した！",
+        .cryBox = "ゾピ：うぎえらああああああ！！！！",
+        .cryLabel = "うぎえらあああああ！！！！",
+        .explosionBeforeCry = true,
+        .explosionShownAgain = false,
+        .tauntBox = "ゾピ：もうちょっと修行したら？",
+    },
+    {
+        .control = "Command3",
+        .hand = Hand::Scissors,
+        .roundLines = {"よわすぎるよ君！", "あいこだね", "......."},
+        .explodedBox = "ゾピは爆発した！！",
+        .cryBox = "ゾピ：じゃんぐらべっええ！！！",
+        .cryLabel = "じゃんぐらべっええ！！",
+        .explosionBeforeCry = false,
+        .explosionShownAgain = true,
+        .tauntBox = "ゾピ：やれやれ...弱いなあ！！",
+    },
+}};
+} // namespace
+
+const HandButton* findHandButton(std::string_view control) {
+    for (const HandButton& button : handButtons)
+        if (button.control == control)
+            return &button;
+    return nullptr;
+}
+
+} // namespace zopi

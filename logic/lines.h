@@ -1,0 +1,40 @@
+#pragma once
+
+#include "hand_rules.h"
+
+#include <array>
+#include <string_view>
+
+namespace zopi {
+
+// Everything that differs between the three hand buttons of the main window.
+struct HandButton {
+    std::string_view control;
+    Hand hand;
+    // ゾピ's line after a round, by the hand he played (Rock, Scissors, Paper).
+    std::array<std::string_view, 3> roundLines;
+
+    // Victory sequence.
+    std::string_view explodedBox;
+    std::string_view cryBox;   // the cry as the message box shows it
+    std::string_view cryLabel; // the cry as the speech line keeps it (not always the same text)
+    bool explosionBeforeCry;   // shows the explosion before setting the speech line
+    bool explosionShownAgain;  // shows the explosion once more after the faces are hidden
+
+    // Defeat sequence.
+    std::string_view tauntBox;
+};
+
+// The three hand buttons, or nullptr for any other control name.
+const HandButton* findHandButton(std::string_view control);
+
+inline constexpr std::string_view greetingBox = "ゾピ：私と勝負して勝てるとでも思っているのかね？";
+inline constexpr std::string_view tenWinsBox = "あなたは10勝した！！！";
+inline constexpr std::string_view beatenBox = "ゾピを倒した！";
+inline constexpr std::string_view peaceBox = "世界は平和になった！";
+inline constexpr std::string_view tenLossesBox = "あなたは10敗した...";
+inline constexpr std::string_view mockedBox = "ゾピはあなたをばかにした！！";
+inline constexpr std::string_view nothingHappenedBox = "しかし何もおこらなかった！！";
+inline constexpr std::string_view partingBox = "ゾピ：やれやれ・・・逃げるのかね？";
+
+} // namespace zopi

@@ -1,0 +1,95 @@
+#include "controls.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTextLayout>
+
+namespace zopi {
+
+void FormButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+PaintedLabel::PaintedLabel(QWidget* parent, QColor background, QColor text, bool condenseToFit)
+    : QWidget(parent), background_(background), textColour_(text), condenseToFit_(condenseToFit) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void PaintedLabel::setText(const QString& text) {
+    if (text == text_)
+        return;
+    text_ = text;
+    setAccessibleName(text);
+    update();
+}
+
+void PaintedLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), background_);
+    painter.setPen(textColour_);
+    painter.setFont(font());
+    if (text_.isEmpty())
+        return;
+
+    const QFontMetricsF metrics(font());
+    const qreal advance = metrics.horizontalAdvance(text_);
+    if (condenseToFit_ && advance > width()) {
+        // A count such as "10" is a little wider than its box: squeeze it rather than lose a digit.
+        painter.scale(width() / advance, 1.0);
+        painter.drawText(QPointF(0, metrics.ascent()), text_);
+        return;
+    }
+
+    QTextLayout layout(text_, font(), this);
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal y = 0;
+    while (y < height()) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width());
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    layout.draw(&painter, QPointF(0, 0));
+}
+
+PictureBox::PictureBox(QWidget* parent, const QPixmap& picture)
+    : QWidget(parent), picture_(picture) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    // Pixel art: on a scaled display each picture pixel becomes a sharp block.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawPixmap(rect(), picture_, picture_.rect());
+}
+
+RoundedFrame::RoundedFrame(QWidget* parent, qreal cornerRadius)
+    : QWidget(parent), cornerRadius_(cornerRadius) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void RoundedFrame::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(0, 0, width() - 1, height() - 1), cornerRadius_, cornerRadius_);
+}
+
+} // namespace zopi

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+
+namespace zopi {
+
+// A push button that Return and Enter press as well as Space, as on the desktop this game
+// comes from: a plain window has no default button to take them.
+class FormButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A label painted as the window paints its own: an opaque box, the text at its top-left,
+// wrapping inside it and cut off at its edges.
+class PaintedLabel : public QWidget {
+    Q_OBJECT
+public:
+    PaintedLabel(QWidget* parent, QColor background, QColor text, bool condenseToFit);
+
+    QString text() const { return text_; }
+    void setText(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString text_;
+    QColor background_;
+    QColor textColour_;
+    bool condenseToFit_;
+};
+
+// A bitmap painted unscaled (at one device pixel ratio) with its top-left pixel at the box's.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    PictureBox(QWidget* parent, const QPixmap& picture);
+
+    const QPixmap& picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
+};
+
+// An unfilled rounded-rectangle outline, one pixel wide, that fills its box.
+class RoundedFrame : public QWidget {
+    Q_OBJECT
+public:
+    RoundedFrame(QWidget* parent, qreal cornerRadius);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    qreal cornerRadius_;
+};
+
+} // namespace zopi

@@ -1,0 +1,48 @@
+#include "fonts.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+
+#include <cmath>
+
+namespace zopi {
+
+namespace {
+
+const QStringList preferredFaces{QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")};
+
+// The face that stands in for the layouts' one: IPA P Gothic where it is installed, otherwise
+// the first installed face that covers Japanese.
+QStringList japaneseFaces() {
+    static const QStringList faces = [] {
+        for (const QString& face : preferredFaces)
+            if (QFontDatabase::hasFamily(face))
+                return QStringList{face};
+        const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
+        return japanese.isEmpty() ? QStringList{} : QStringList{japanese.first()};
+    }();
+    return faces;
+}
+
+} // namespace
+
+void installLayoutFontSubstitution() {
+    QFont::insertSubstitutions(layoutFontFamily, japaneseFaces());
+}
+
+QFont layoutFont(const FontSpec& spec, double scale) {
+    QFont font;
+    font.setFamilies(QStringList{layoutFontFamily} + japaneseFaces());
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.pixelSize * scale))));
+    font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
+    font.setStyleStrategy(QFont::PreferDefault);
+    return font;
+}
+
+QFont defaultJapaneseFont() {
+    QFont font = QApplication::font();
+    font.setFamilies(QStringList{font.family()} + japaneseFaces());
+    return font;
+}
+
+} // namespace zopi

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "window_layout.h"
+
+#include <QFont>
+
+namespace zopi {
+
+// The layouts ask for this face by name.
+inline const QString layoutFontFamily = QStringLiteral("ＭＳ Ｐゴシック");
+
+// Maps the layouts' face onto IPA P Gothic, which has the same metrics, or else onto any
+// installed Japanese face. Call once, after the application object exists.
+void installLayoutFontSubstitution();
+
+// The layouts' face at the given size, scaled from 96 dots per inch by `scale`.
+QFont layoutFont(const FontSpec& spec, double scale);
+
+// The desktop's default font, with a Japanese face behind it for the glyphs it lacks.
+QFont defaultJapaneseFont();
+
+} // namespace zopi

@@ -1,0 +1,67 @@
+#include "window_layout.h"
+
+namespace zopi {
+
+const WindowSpec& form2Layout() {
+    using enum ControlKind;
+    static const WindowSpec layout{
+        .window = Window::Form2,
+        .caption = QStringLiteral("もう一回？"),
+        .left = 5265,
+        .top = 4785,
+        .width = 3810,
+        .height = 2115,
+        .font = std::nullopt,
+        .background = std::nullopt,
+        .maximizable = true,
+        .controls =
+            {
+                {.name = "Command2",
+                 .kind = PushButton,
+                 .left = 1920,
+                 .top = 1560,
+                 .width = 975,
+                 .height = 495,
+                 .caption = QStringLiteral("いいえ")},
+                {.name = "Command1",
+                 .kind = PushButton,
+                 .left = 720,
+                 .top = 1560,
+                 .width = 1095,
+                 .height = 495,
+                 .caption = QStringLiteral("はい")},
+                {.name = "Label2",
+                 .kind = Label,
+                 .left = 1560,
+                 .top = 360,
+                 .width = 495,
+                 .height = 255,
+                 .caption = QStringLiteral("ゾピ"),
+                 .font = FontSpec{13}},
+                {.name = "Image1",
+                 .kind = Image,
+                 .left = 120,
+                 .top = 120,
+                 .width = 900,
+                 .height = 1350,
+                 .picture = ":/pictures/zopi_portrait.bmp"},
+                {.name = "Label1",
+                 .kind = Label,
+                 .left = 1200,
+                 .top = 720,
+                 .width = 2295,
+                 .height = 255,
+                 .caption = QStringLiteral("もう一回やるのかね？"),
+                 .font = FontSpec{16},
+                 .growToFitCaption = true},
+            },
+        .tabOrder = {"Command1", "Command2"},
+    };
+    return layout;
+}
+
+const WindowSpec& layoutOf(Window window) {
+    return window == Window::Form1 ? form1Layout() : form2Layout();
+}
+
+} // namespace zopi

@@ -1,0 +1,160 @@
+#include "form_window.h"
+
+#include "controls.h"
+#include "fonts.h"
+#include "program_icon.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetricsF>
+#include <QScreen>
+
+#include <cmath>
+#include <ranges>
+
+namespace zopi {
+
+namespace {
+
+constexpr double twipsPerInch = 1440.0;
+constexpr double layoutDotsPerInch = 96.0;
+constexpr double frameCornerRadius = 8.0;
+
+QColor resolve(const ColourSpec& colour, QColor toolkitDefault) {
+    switch (colour.role) {
+    case ColourRole::Fixed:
+        return colour.colour;
+    case ColourRole::WindowBackground:
+        // The background of text windows (system colour 5), not of dialogs.
+        return QApplication::palette().color(QPalette::Base);
+    case ColourRole::Default:
+        break;
+    }
+    return toolkitDefault;
+}
+
+Qt::WindowFlags frameFlags(bool maximizable) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                            Qt::WindowCloseButtonHint;
+    if (maximizable)
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+} // namespace
+
+FormWindow::FormWindow(const WindowSpec& spec)
+    : QWidget(nullptr, frameFlags(spec.maximizable)), spec_(spec),
+      dotsPerInch_(QGuiApplication::primaryScreen()
+                       ? QGuiApplication::primaryScreen()->logicalDotsPerInchX()
+                       : layoutDotsPerInch) {
+    setObjectName(spec.window == Window::Form1 ? QStringLiteral("Form1") : QStringLiteral("Form2"));
+    setWindowTitle(spec.caption);
+    setWindowIcon(programIcon());
+    setFont(spec.font ? layoutFont(*spec.font, dotsPerInch_ / layoutDotsPerInch)
+                      : defaultJapaneseFont());
+    if (spec.background) {
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, *spec.background);
+        setPalette(palette);
+        setAutoFillBackground(true);
+    }
+
+    // Later siblings lie above earlier ones: build bottom-most first.
+    for (const ControlSpec& control : std::views::reverse(spec.controls))
+        controls_.insert(QString::fromLatin1(control.name), build(control));
+    // Push buttons are child windows, above everything the window paints itself.
+    for (const ControlSpec& control : std::views::reverse(spec.controls))
+        if (control.kind == ControlKind::PushButton)
+            controls_.value(QString::fromLatin1(control.name))->raise();
+
+    for (std::size_t i = 1; i < spec.tabOrder.size(); ++i)
+        setTabOrder(control(QString::fromLatin1(spec.tabOrder[i - 1])),
+                    control(QString::fromLatin1(spec.tabOrder[i])));
+    if (!spec.tabOrder.empty())
+        control(QString::fromLatin1(spec.tabOrder.front()))->setFocus(Qt::OtherFocusReason);
+
+    placeWindow();
+}
+
+int FormWindow::toPixels(int twips) const {
+    return static_cast<int>(std::lround(twips * dotsPerInch_ / twipsPerInch));
+}
+
+void FormWindow::placeWindow() {
+    const QRect client(toPixels(spec_.left), toPixels(spec_.top), toPixels(spec_.width),
+                       toPixels(spec_.height));
+    setGeometry(client);
+    // Shrinking by the frame is allowed (controls are cut off, nothing moves); growing past the
+    // design size is not, where the window cannot be maximised.
+    setMinimumSize(1, 1);
+    if (!spec_.maximizable)
+        setMaximumSize(client.size());
+}
+
+QWidget* FormWindow::build(const ControlSpec& spec) {
+    const double scale = dotsPerInch_ / layoutDotsPerInch;
+    QWidget* widget = nullptr;
+    switch (spec.kind) {
+    case ControlKind::PushButton: {
+        auto* button = new FormButton(spec.caption, this);
+        if (spec.flat) {
+            button->setFlat(true);
+            button->setAutoFillBackground(true);
+        }
+        const QColor background = resolve(spec.background, QColor());
+        if (background.isValid()) {
+            QPalette palette = button->palette();
+            palette.setColor(QPalette::Button, background);
+            palette.setColor(QPalette::Window, background);
+            button->setPalette(palette);
+        }
+        button->setFocusPolicy(Qt::StrongFocus);
+        connect(button, &QPushButton::clicked, this,
+                [this, name = QString::fromLatin1(spec.name)] { emit clicked(name); });
+        widget = button;
+        break;
+    }
+    case ControlKind::Label: {
+        const QPalette& defaults = QApplication::palette();
+        auto* label = new PaintedLabel(
+            this, resolve(spec.background, defaults.color(QPalette::Window)),
+            resolve(spec.text, defaults.color(QPalette::WindowText)), spec.condenseToFit);
+        label->setText(spec.caption);
+        widget = label;
+        break;
+    }
+    case ControlKind::Image:
+        widget = new PictureBox(this, QPixmap(QString::fromLatin1(spec.picture)));
+        break;
+    case ControlKind::RoundedRectangle:
+        widget = new RoundedFrame(this, frameCornerRadius * scale);
+        break;
+    }
+    widget->setObjectName(QString::fromLatin1(spec.name));
+    if (spec.kind != ControlKind::PushButton)
+        widget->setFocusPolicy(Qt::NoFocus);
+    if (spec.font)
+        widget->setFont(layoutFont(*spec.font, scale));
+
+    QRect box(toPixels(spec.left), toPixels(spec.top), toPixels(spec.width), toPixels(spec.height));
+    if (spec.growToFitCaption) {
+        const int needed = static_cast<int>(
+            std::ceil(QFontMetricsF(widget->font()).horizontalAdvance(spec.caption)));
+        const int room = toPixels(spec_.width) - box.left();
+        box.setWidth(std::clamp(needed, box.width(), std::max(box.width(), room)));
+    }
+    widget->setGeometry(box);
+    if (!spec.visible)
+        widget->setVisible(false);
+    return widget;
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // The window's fate is the forms run time's to decide: it asks, and is told.
+    event->ignore();
+    emit closeRequested();
+}
+
+} // namespace zopi

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "window_layout.h"
+
+#include <QHash>
+#include <QWidget>
+
+namespace zopi {
+
+// A top-level window built from its layout: every control a child widget, named as in the layout.
+class FormWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormWindow(const WindowSpec& spec);
+
+    Window window() const { return spec_.window; }
+    const WindowSpec& spec() const { return spec_; }
+    QWidget* control(const QString& name) const { return controls_.value(name); }
+
+    // Twips to this window's pixels at the screen's dots per inch (15 twips a pixel at 96).
+    int toPixels(int twips) const;
+
+signals:
+    void clicked(const QString& control);
+    void closeRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* build(const ControlSpec& control);
+    void placeWindow();
+
+    const WindowSpec& spec_;
+    double dotsPerInch_;
+    QHash<QString, QWidget*> controls_;
+};
+
+} // namespace zopi

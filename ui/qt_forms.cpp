@@ -1,0 +1,152 @@
+#include "qt_forms.h"
+
+#include "controls.h"
+#include "form_window.h"
+#include "program_icon.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace zopi {
+
+namespace {
+
+std::size_t slot(Window window) {
+    return window == Window::Form1 ? 0 : 1;
+}
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+QtForms::QtForms(EventHandler handler) : handler_(std::move(handler)) {}
+
+QtForms::~QtForms() {
+    for (QPointer<FormWindow>& window : windows_)
+        delete window.data();
+}
+
+FormWindow* QtForms::loaded(Window window) const {
+    return windows_[slot(window)].data();
+}
+
+QWidget* QtForms::control(Window window, std::string_view name) const {
+    FormWindow* form = loaded(window);
+    return form ? form->control(toQString(name)) : nullptr;
+}
+
+FormWindow* QtForms::load(Window window) {
+    if (FormWindow* form = loaded(window))
+        return form;
+    auto* form = new FormWindow(layoutOf(window));
+    windows_[slot(window)] = form;
+    connect(form, &FormWindow::clicked, this,
+            [this, window](const QString& name) { raiseClick(window, name); });
+    connect(form, &FormWindow::closeRequested, this, [this, window] { closeRequested(window); });
+    // Load is raised as the window is built, before it first shows.
+    handler_(*this, window, {}, Event::Load);
+    return form;
+}
+
+void QtForms::raiseClick(Window window, const QString& name) {
+    // One handler at a time: a click that arrives while one runs is dropped, not queued.
+    if (ended_ || handlerRunning_)
+        return;
+    handlerRunning_ = true;
+    const std::string control = name.toStdString();
+    handler_(*this, window, control, Event::Click);
+    handlerRunning_ = false;
+}
+
+void QtForms::closeRequested(Window window) {
+    if (ended_ || handlerRunning_)
+        return;
+    if (window == Window::Form1)
+        end(); // closing the main window ends the game, replay dialog and all
+    else
+        unloadWindow(window);
+}
+
+std::string QtForms::caption(Window window, std::string_view name) {
+    if (auto* label = qobject_cast<PaintedLabel*>(control(window, name)))
+        return label->text().toStdString();
+    return {};
+}
+
+void QtForms::setCaption(Window window, std::string_view name, std::string_view text) {
+    if (ended_)
+        return;
+    if (auto* label = qobject_cast<PaintedLabel*>(control(window, name)))
+        label->setText(toQString(text));
+}
+
+void QtForms::setVisible(Window window, std::string_view name, bool visible) {
+    if (ended_)
+        return;
+    if (QWidget* widget = control(window, name))
+        widget->setVisible(visible);
+}
+
+void QtForms::showWindow(Window window) {
+    if (ended_)
+        return;
+    FormWindow* form = load(window);
+    if (ended_ || !form)
+        return;
+    form->show();
+    form->raise();
+    form->activateWindow();
+}
+
+void QtForms::hideWindow(Window window) {
+    if (FormWindow* form = loaded(window))
+        form->hide();
+}
+
+void QtForms::unloadWindow(Window window) {
+    if (FormWindow* form = loaded(window)) {
+        windows_[slot(window)] = nullptr;
+        form->hide();
+        // The click that asked for this may still be on the stack inside the window.
+        form->deleteLater();
+    }
+}
+
+void QtForms::messageBox(std::string_view prompt) {
+    if (ended_)
+        return;
+    QMessageBox box;
+    box.setWindowTitle(QStringLiteral("ZOPI"));
+    box.setWindowIcon(programIcon());
+    box.setIcon(QMessageBox::NoIcon);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(toQString(prompt));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void QtForms::end() {
+    if (ended_)
+        return;
+    ended_ = true;
+    for (QPointer<FormWindow>& window : windows_)
+        if (window)
+            window->hide();
+    emit ended();
+    QCoreApplication::exit(0);
+}
+
+void QtForms::seed() {
+    random_.seed();
+}
+
+float QtForms::draw() {
+    return random_.draw();
+}
+
+} // namespace zopi

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "clock_random.h"
+#include "forms.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+
+namespace zopi {
+
+class FormWindow;
+
+// The forms run time on Qt Widgets: builds the windows from their layouts, raises their events
+// one at a time, and carries out the handlers' operations.
+class QtForms final : public QObject, public Forms {
+    Q_OBJECT
+public:
+    using EventHandler = std::function<bool(Forms&, Window, std::string_view, Event)>;
+
+    explicit QtForms(EventHandler handler);
+    ~QtForms() override;
+
+    std::string caption(Window window, std::string_view control) override;
+    void setCaption(Window window, std::string_view control, std::string_view text) override;
+    void setVisible(Window window, std::string_view control, bool visible) override;
+    void showWindow(Window window) override;
+    void hideWindow(Window window) override;
+    void unloadWindow(Window window) override;
+    void messageBox(std::string_view prompt) override;
+    void end() override;
+    void seed() override;
+    float draw() override;
+
+    bool hasEnded() const { return ended_; }
+    bool handlerRunning() const { return handlerRunning_; }
+    // The window if it is loaded, else nullptr.
+    FormWindow* loaded(Window window) const;
+
+signals:
+    // Emitted once, when the program is told to end.
+    void ended();
+
+private:
+    FormWindow* load(Window window);
+    QWidget* control(Window window, std::string_view name) const;
+    void raiseClick(Window window, const QString& control);
+    void closeRequested(Window window);
+
+    EventHandler handler_;
+    std::array<QPointer<FormWindow>, 2> windows_;
+    ClockRandom random_;
+    bool handlerRunning_ = false;
+    bool ended_ = false;
+};
+
+} // namespace zopi

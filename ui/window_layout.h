@@ -1,0 +1,68 @@
+#pragma once
+
+#include "forms.h"
+
+#include <QColor>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace zopi {
+
+enum class ControlKind { PushButton, Label, Image, RoundedRectangle };
+
+// A font of the layout: the Japanese Gothic face at a pixel height (at 96 dots per inch).
+struct FontSpec {
+    int pixelSize;
+    bool bold = false;
+};
+
+// A colour of the layout: unset means the toolkit's default for the kind of control.
+enum class ColourRole { Default, Fixed, WindowBackground };
+struct ColourSpec {
+    ColourRole role = ColourRole::Default;
+    QColor colour = {};
+};
+inline ColourSpec fixed(QColor colour) {
+    return {ColourRole::Fixed, colour};
+}
+inline constexpr ColourSpec systemWindowBackground{ColourRole::WindowBackground, {}};
+
+// One control, as the layout tables give it: place and size in twips.
+struct ControlSpec {
+    const char* name;
+    ControlKind kind;
+    int left, top, width, height;
+    QString caption = {};
+    std::optional<FontSpec> font = {}; // the window's font when unset
+    ColourSpec background = {};
+    ColourSpec text = {};
+    bool flat = false;
+    bool visible = true;
+    const char* picture = nullptr; // resource path of an image's bitmap
+    // A one-word caption wider than the box is drawn condensed to the box's width.
+    bool condenseToFit = false;
+    // The box grows to the right as far as a one-line caption needs, up to the window's edge.
+    bool growToFitCaption = false;
+};
+
+struct WindowSpec {
+    Window window;
+    QString caption;
+    int left, top, width, height; // the client area, twips
+    std::optional<FontSpec> font; // the desktop's default Japanese font when unset
+    std::optional<QColor> background;
+    bool maximizable;
+    // Topmost first. Painted controls are drawn in the reverse of this order; push buttons lie
+    // above everything the window paints.
+    std::vector<ControlSpec> controls;
+    // The Tab order of the push buttons; the first one has the focus when the window first shows.
+    std::vector<const char*> tabOrder;
+};
+
+const WindowSpec& form1Layout();
+const WindowSpec& form2Layout();
+const WindowSpec& layoutOf(Window window);
+
+} // namespace zopi
