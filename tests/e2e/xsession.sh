@@ -1,0 +1,292 @@
+# shellcheck shell=bash
+# Private X session for driving the game from outside, as a player would.
+#
+# Source this file from a test script. It gives the test a temporary directory
+# ($XS_TMP), a private Xvfb display with openbox as window manager, and a
+# private XDG_RUNTIME_DIR. Everything it starts (Xvfb, openbox, the game) is
+# stopped when the test script exits, whether it passes or fails.
+#
+# Set XS_KEEP=1 to keep $XS_TMP (screenshots, program output) after the run.
+#
+# Windows are looked up by their exact title. `xdotool search --name` matches
+# case-insensitively, so a plain search for "ZOPI" would also find Qt's hidden
+# group-leader window "zopi"; xs_windows filters on the exact title.
+
+set -u -o pipefail
+
+XS_TMP=$(mktemp -d "${TMPDIR:-/tmp}/zopi-e2e.XXXXXX") || { echo "FAIL: cannot make a temp dir" >&2; exit 1; }
+XS_XVFB_PID=
+XS_WM_PID=
+XS_APP_PID=
+XS_APP_RC=
+XS_DISPLAY_NUM=
+
+# The screenshot tool must be the real ImageMagick, not a wrapper.
+if [[ -x /usr/bin/convert ]]; then XS_CONVERT=/usr/bin/convert; else XS_CONVERT=convert; fi
+
+xs_log() { printf '[%s] %s\n' "$(date +%T.%N | cut -c1-12)" "$*" >&2; }
+
+xs_fail() {
+    printf 'FAIL: %s\n' "$*" >&2
+    exit 1
+}
+
+# Kill a pid we started and reap it; quiet when it is already gone.
+xs__stop_pid() {
+    local pid=$1 i
+    [[ -n "$pid" ]] || return 0
+    kill "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
+    for ((i = 0; i < 50; i++)); do
+        xs__alive "$pid" || break
+        sleep 0.1
+    done
+    kill -9 "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    return 0
+}
+
+xs__cleanup() {
+    local rc=$?
+    trap - EXIT
+    xs__stop_pid "$XS_APP_PID"
+    xs__stop_pid "$XS_WM_PID"
+    xs__stop_pid "$XS_XVFB_PID"
+    if [[ $rc -ne 0 ]]; then
+        if [[ -s "$XS_TMP/app.err" ]]; then
+            echo "--- program stderr ---" >&2
+            tail -n 40 "$XS_TMP/app.err" >&2
+        fi
+        echo "(test files were in $XS_TMP)" >&2
+    fi
+    if [[ "${XS_KEEP:-0}" != 1 ]]; then
+        rm -rf "$XS_TMP"
+    else
+        echo "kept $XS_TMP" >&2
+    fi
+    exit "$rc"
+}
+trap xs__cleanup EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 141' PIPE
+
+# True while the process exists and is not a zombie.
+xs__alive() {
+    local state
+    [[ -r /proc/$1/stat ]] || return 1
+    state=$(sed -E 's/^[0-9]+ \(.*\) ([A-Za-z]).*/\1/' "/proc/$1/stat" 2>/dev/null) || return 1
+    [[ -n "$state" && "$state" != Z && "$state" != X ]]
+}
+
+# Start Xvfb on the first free display from 150 up, then openbox.
+# Tests may run in parallel: a display is ours only once its lock file names our Xvfb.
+xs_start_session() {
+    local n deadline lockpid
+    for ((n = 150; n < 400; n++)); do
+        [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
+        Xvfb ":$n" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >"$XS_TMP/xvfb.log" 2>&1 &
+        XS_XVFB_PID=$!
+        deadline=$((SECONDS + 30))
+        while ((SECONDS < deadline)); do
+            xs__alive "$XS_XVFB_PID" || break
+            if [[ -S /tmp/.X11-unix/X$n ]] && xdpyinfo -display ":$n" >/dev/null 2>&1; then
+                lockpid=$(tr -dc '0-9' <"/tmp/.X$n-lock" 2>/dev/null)
+                [[ "$lockpid" == "$XS_XVFB_PID" ]] && break
+            fi
+            sleep 0.1
+        done
+        lockpid=$(tr -dc '0-9' <"/tmp/.X$n-lock" 2>/dev/null)
+        if xs__alive "$XS_XVFB_PID" && [[ "$lockpid" == "$XS_XVFB_PID" ]]; then
+            XS_DISPLAY_NUM=$n
+            break
+        fi
+        xs__stop_pid "$XS_XVFB_PID"
+        XS_XVFB_PID=
+    done
+    [[ -n "$XS_DISPLAY_NUM" ]] || xs_fail "could not start Xvfb on any display from :150 up (last log: $(tail -n 3 "$XS_TMP/xvfb.log" 2>/dev/null))"
+
+    export DISPLAY=":$XS_DISPLAY_NUM"
+    XDG_RUNTIME_DIR=$(mktemp -d "$XS_TMP/runtime.XXXXXX") || xs_fail "cannot make XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    export XDG_RUNTIME_DIR
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
+    export LC_ALL=C.UTF-8
+
+    # openbox with its stock configuration, whatever is in the user's home
+    local rc=/etc/xdg/openbox/rc.xml
+    if [[ -r $rc ]]; then
+        openbox --sm-disable --config-file "$rc" >"$XS_TMP/openbox.log" 2>&1 &
+    else
+        openbox --sm-disable >"$XS_TMP/openbox.log" 2>&1 &
+    fi
+    XS_WM_PID=$!
+    deadline=$((SECONDS + 30))
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        xs__alive "$XS_WM_PID" || xs_fail "openbox died at start: $(tail -n 5 "$XS_TMP/openbox.log")"
+        ((SECONDS < deadline)) || xs_fail "openbox did not come up within 30 s"
+        sleep 0.1
+    done
+    xs_log "X session on $DISPLAY (Xvfb $XS_XVFB_PID, openbox $XS_WM_PID)"
+}
+
+# Start the game; its output goes to $XS_TMP/app.out and app.err.
+xs_launch() {
+    local bin=$1
+    [[ -x "$bin" ]] || xs_fail "program '$bin' is not an executable file"
+    "$bin" >"$XS_TMP/app.out" 2>"$XS_TMP/app.err" </dev/null &
+    XS_APP_PID=$!
+    xs_log "started $bin as pid $XS_APP_PID"
+}
+
+xs_app_running() { [[ -n "$XS_APP_PID" ]] && xs__alive "$XS_APP_PID"; }
+
+# Wait up to $1 seconds for the game to exit; sets XS_APP_RC. Returns 1 on timeout.
+xs_wait_exit() {
+    local timeout=$1 deadline
+    deadline=$((SECONDS + timeout))
+    while xs_app_running; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+    XS_APP_RC=0
+    wait "$XS_APP_PID" || XS_APP_RC=$?
+    XS_APP_PID=
+    return 0
+}
+
+# Ids of the mapped windows whose title is exactly $1, one a line.
+xs_windows() {
+    local title=$1 id
+    # The regex only narrows the search; the title compare below is exact.
+    for id in $(xdotool search --onlyvisible --name "$title" 2>/dev/null); do
+        [[ "$(xdotool getwindowname "$id" 2>/dev/null)" == "$title" ]] && echo "$id"
+    done
+    return 0
+}
+
+# True when the window still exists and is mapped.
+xs_is_mapped() {
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
+# Wait up to $2 seconds for a mapped window titled $1; prints its id (the only one
+# expected). Returns 1 on timeout.
+xs_wait_window() {
+    local title=$1 timeout=$2 deadline ids
+    deadline=$((SECONDS + timeout))
+    while :; do
+        ids=$(xs_windows "$title")
+        if [[ -n "$ids" ]]; then
+            [[ $(wc -l <<<"$ids") -eq 1 ]] || xs_fail "expected one window titled '$title', found: $(echo $ids)"
+            echo "$ids"
+            return 0
+        fi
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+# Like xs_wait_window but for a fraction of a second: $2 is in milliseconds.
+xs_poll_window_ms() {
+    local title=$1 ms=$2 end ids
+    end=$(($(date +%s%3N) + ms))
+    while :; do
+        ids=$(xs_windows "$title")
+        if [[ -n "$ids" ]]; then
+            head -n 1 <<<"$ids"
+            return 0
+        fi
+        (($(date +%s%3N) < end)) || return 1
+        sleep 0.05
+    done
+}
+
+# Wait up to $2 seconds until window $1 is unmapped or destroyed. Returns 1 on timeout.
+xs_wait_gone() {
+    local id=$1 timeout=$2 deadline
+    deadline=$((SECONDS + timeout))
+    while xs_is_mapped "$id"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+    return 0
+}
+
+# Client-area geometry of window $1 from xwininfo: sets XS_X XS_Y XS_W XS_H.
+xs_geometry() {
+    local info
+    info=$(xwininfo -id "$1" 2>/dev/null) || xs_fail "window $1 is gone, cannot read its geometry"
+    XS_X=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+    XS_Y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+    XS_W=$(awk '/^ *Width:/ {print $2}' <<<"$info")
+    XS_H=$(awk '/^ *Height:/ {print $2}' <<<"$info")
+    [[ -n "$XS_X" && -n "$XS_Y" && -n "$XS_W" && -n "$XS_H" ]] || xs_fail "cannot parse xwininfo output for window $1"
+}
+
+# Move the pointer to absolute ($1, $2) and wait until it is there.
+xs_pointer_to() {
+    local x=$1 y=$2 deadline loc
+    deadline=$((SECONDS + 10))
+    while :; do
+        xdotool mousemove "$x" "$y" >/dev/null 2>&1
+        loc=$(xdotool getmouselocation 2>/dev/null)
+        [[ "$loc" == "x:$x y:$y "* ]] && return 0
+        ((SECONDS < deadline)) || xs_fail "pointer did not reach ($x, $y): at '$loc'"
+        sleep 0.05
+    done
+}
+
+# Left click at client point ($2, $3) of window $1.
+xs_click() {
+    local id=$1 cx=$2 cy=$3
+    xs_geometry "$id"
+    ((cx >= 0 && cy >= 0 && cx < XS_W && cy < XS_H)) || xs_fail "point ($cx, $cy) is outside window $1 (${XS_W}x${XS_H})"
+    xs_pointer_to $((XS_X + cx)) $((XS_Y + cy))
+    xdotool click 1 || xs_fail "xdotool click failed"
+}
+
+# Left click in the middle of client rectangle (x, y, w, h) = $2..$5 of window $1.
+xs_click_rect() {
+    xs_click "$1" $(($2 + $4 / 2)) $(($3 + $5 / 2))
+}
+
+# Give window $1 the input focus (through the window manager) and wait for it.
+xs_focus() {
+    local id=$1 deadline
+    deadline=$((SECONDS + 15))
+    while [[ "$(xdotool getactivewindow 2>/dev/null)" != "$id" ]]; do
+        xs_is_mapped "$id" || return 1
+        ((SECONDS < deadline)) || xs_fail "window $id did not become active"
+        xdotool windowactivate "$id" >/dev/null 2>&1
+        sleep 0.1
+    done
+    return 0
+}
+
+# Close the message box $1 (a "ZOPI" window) with Return and wait until it is gone.
+# The key goes through the keyboard, like a person pressing it, and is sent only
+# once the box holds the focus, so it cannot fall through to another window.
+xs_close_box() {
+    local id=$1 deadline
+    deadline=$((SECONDS + 30))
+    while xs_is_mapped "$id"; do
+        ((SECONDS < deadline)) || xs_fail "message box $id did not close on Return"
+        xs_focus "$id" || break
+        xdotool key Return
+        xs_wait_gone "$id" 5 && break
+    done
+    return 0
+}
+
+# Screenshot of the whole screen into $XS_TMP/$1.png; prints the path.
+xs_screenshot() {
+    local f="$XS_TMP/$1.png"
+    import -window root "$f" 2>>"$XS_TMP/import.log" || xs_fail "screenshot failed: $(tail -n 3 "$XS_TMP/import.log")"
+    echo "$f"
+}
+
+# Colour of the absolute pixel ($2, $3) in image $1, as ImageMagick writes it, e.g. srgb(192,192,192).
+xs_pixel() {
+    "$XS_CONVERT" "$1" -format "%[pixel:p{$2,$3}]" info: 2>/dev/null
+}
