@@ -26,7 +26,9 @@ int paletteIndex(const std::vector<Rgb>& palette, Rgb colour) {
 
 } // namespace
 
-int rowStride(int width, int bitsPerPixel) { return (width * bitsPerPixel + 31) / 32 * 4; }
+int rowStride(int width, int bitsPerPixel) {
+    return (width * bitsPerPixel + 31) / 32 * 4;
+}
 
 void putInfoHeader(Bytes& out, int width, int height, int bitsPerPixel, int paletteSize,
                    std::uint32_t imageBytes) {
@@ -80,8 +82,8 @@ Bytes encodeBmp24(const Canvas& picture) {
     return out;
 }
 
-Bytes encodeBmpIndexed(const Canvas& picture, const std::vector<Rgb>& palette,
-                       int bitsPerPixel, int trailingBytes) {
+Bytes encodeBmpIndexed(const Canvas& picture, const std::vector<Rgb>& palette, int bitsPerPixel,
+                       int trailingBytes) {
     if ((bitsPerPixel != 4 && bitsPerPixel != 8) || palette.size() > (1u << bitsPerPixel)) {
         throw PictureError("palette too large for the bit depth");
     }

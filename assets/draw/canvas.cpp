@@ -84,8 +84,7 @@ void Canvas::fillCapsule(Point a, Point b, double radius, Rgb colour) {
             const double px = x + 0.5 - a.x;
             const double py = y + 0.5 - a.y;
             const double t =
-                lengthSquared > 0 ? std::clamp((px * dx + py * dy) / lengthSquared, 0.0, 1.0)
-                                  : 0.0;
+                lengthSquared > 0 ? std::clamp((px * dx + py * dy) / lengthSquared, 0.0, 1.0) : 0.0;
             const double ex = px - t * dx;
             const double ey = py - t * dy;
             if (ex * ex + ey * ey <= radius * radius) {

@@ -4,9 +4,8 @@
 
 const std::vector<Rgb>& vgaPalette() {
     static const std::vector<Rgb> palette{
-        rgb(0x000000), rgb(0x800000), rgb(0x008000), rgb(0x808000),
-        rgb(0x000080), rgb(0x800080), rgb(0x008080), rgb(0xC0C0C0),
-        rgb(0x808080), rgb(0xFF0000), rgb(0x00FF00), rgb(0xFFFF00),
+        rgb(0x000000), rgb(0x800000), rgb(0x008000), rgb(0x808000), rgb(0x000080), rgb(0x800080),
+        rgb(0x008080), rgb(0xC0C0C0), rgb(0x808080), rgb(0xFF0000), rgb(0x00FF00), rgb(0xFFFF00),
         rgb(0x0000FF), rgb(0xFF00FF), rgb(0x00FFFF), rgb(0xFFFFFF),
     };
     return palette;

@@ -2,9 +2,9 @@
 //   zopi_draw_pictures <output folder> [--contact-sheet <file.bmp>] [--scale <n>]
 // The committed files in assets/ are its output; rerun it after changing a drawing.
 #include "bitmap_encoding.h"
+#include "colours.h"
 #include "contact_sheet.h"
 #include "icon_encoding.h"
-#include "colours.h"
 #include "pictures.h"
 
 #include <filesystem>
@@ -76,17 +76,17 @@ int run(int argc, char** argv) {
     write(folder / "zopi_gloating.bmp", encodeBmp24(gloating));
     write(folder / "zopi_portrait.bmp",
           encodeBmpIndexed(gloating,
-                           requireColourCount(gloating, portraitColours, "the gloating face"),
-                           8, portraitTrailingBytes));
+                           requireColourCount(gloating, portraitColours, "the gloating face"), 8,
+                           portraitTrailingBytes));
     std::vector<Rgb> explosionPalette =
         requireColourCount(explosion, explosionColours, "the explosion");
     explosionPalette.resize(16, colour::black);
     write(folder / "explosion.bmp", encodeBmpIndexed(explosion, explosionPalette, 4));
 
     if (!sheetFile.empty()) {
-        write(sheetFile, encodeBmp24(contactSheet(
-                             {icon, fist, scissors, paper, standing, gloating, explosion},
-                             scale, iconSeeThrough)));
+        write(sheetFile,
+              encodeBmp24(contactSheet({icon, fist, scissors, paper, standing, gloating, explosion},
+                                       scale, iconSeeThrough)));
     }
     return 0;
 }

@@ -3,7 +3,9 @@
 #include <cmath>
 
 namespace {
-double radians(double degrees) { return degrees * M_PI / 180.0; }
+double radians(double degrees) {
+    return degrees * M_PI / 180.0;
+}
 } // namespace
 
 std::vector<Point> bezier(Point p0, Point c1, Point c2, Point p3, int steps) {
@@ -12,8 +14,8 @@ std::vector<Point> bezier(Point p0, Point c1, Point c2, Point p3, int steps) {
         const double t = double(i) / steps;
         const double u = 1 - t;
         const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-        points.push_back({a * p0.x + b * c1.x + c * c2.x + d * p3.x,
-                          a * p0.y + b * c1.y + c * c2.y + d * p3.y});
+        points.push_back(
+            {a * p0.x + b * c1.x + c * c2.x + d * p3.x, a * p0.y + b * c1.y + c * c2.y + d * p3.y});
     }
     return points;
 }
@@ -28,8 +30,8 @@ std::vector<Point> arc(Point centre, double rx, double ry, double fromDegrees, d
     return points;
 }
 
-std::vector<Point> spiral(Point centre, double outerRadius, double innerRadius,
-                          double startDegrees, double turns, int steps) {
+std::vector<Point> spiral(Point centre, double outerRadius, double innerRadius, double startDegrees,
+                          double turns, int steps) {
     std::vector<Point> points;
     for (int i = 0; i <= steps; ++i) {
         const double t = double(i) / steps;
@@ -70,4 +72,13 @@ std::vector<Point> mirrored(std::vector<Point> points, double axis) {
         p.x = 2 * axis - p.x;
     }
     return points;
+}
+
+std::vector<Point> roundedRect(double left, double top, double right, double bottom, double r) {
+    std::vector<Point> outline;
+    extend(outline, arc({left + r, top + r}, r, r, 180, 270, 8));
+    extend(outline, arc({right - r, top + r}, r, r, 270, 360, 8));
+    extend(outline, arc({right - r, bottom - r}, r, r, 0, 90, 8));
+    extend(outline, arc({left + r, bottom - r}, r, r, 90, 180, 8));
+    return outline;
 }

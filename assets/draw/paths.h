@@ -13,8 +13,8 @@ std::vector<Point> arc(Point centre, double rx, double ry, double fromDegrees, d
                        int steps = 24);
 // A spiral winding from `outerRadius` in towards `innerRadius` over `turns` turns; negative
 // turns wind the other way.
-std::vector<Point> spiral(Point centre, double outerRadius, double innerRadius,
-                          double startDegrees, double turns, int steps = 48);
+std::vector<Point> spiral(Point centre, double outerRadius, double innerRadius, double startDegrees,
+                          double turns, int steps = 48);
 // Appends `more` to `path`, dropping a duplicate joining point.
 void extend(std::vector<Point>& path, const std::vector<Point>& more);
 // Rotates every point about `pivot` (positive is clockwise on screen).
@@ -22,3 +22,5 @@ std::vector<Point> rotated(std::vector<Point> points, Point pivot, double degree
 Point rotated(Point p, Point pivot, double degrees);
 // Mirrors every point in the vertical line x = axis.
 std::vector<Point> mirrored(std::vector<Point> points, double axis);
+// A rectangle with quarter-circle corners of radius r, clockwise from the top-left.
+std::vector<Point> roundedRect(double left, double top, double right, double bottom, double r);

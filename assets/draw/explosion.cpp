@@ -1,0 +1,87 @@
+// The explosion shown when a round is lost: a ragged fireball with a golden core, yellow rays
+// and a scrawled "ぐは", in five colours only so it fits a 16-colour file.
+#include "colours.h"
+#include "paths.h"
+#include "pictures.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr Point centre{30, 44};
+
+// A black wavy stroke across the picture, from `from` in direction `degrees`.
+void wavyStroke(Canvas& boom, Point from, double degrees, double length, double wave) {
+    const double a = degrees * M_PI / 180;
+    const double ux = std::cos(a), uy = std::sin(a);
+    std::vector<Point> line;
+    for (int i = 0; i <= 40; ++i) {
+        const double t = length * i / 40;
+        const double off = wave * std::sin(t * 0.45);
+        line.push_back({from.x + ux * t - uy * off, from.y + uy * t + ux * off});
+    }
+    boom.strokePolyline(line, 1.5, colour::black);
+}
+
+std::vector<Point> fireball() {
+    // Alternating long and short reaches, irregular so the edge looks torn.
+    const double reach[] = {25, 17, 22, 15, 26, 18, 21, 14, 24, 17, 27, 16, 22, 15, 25, 18};
+    std::vector<Point> edge;
+    const int n = int(std::size(reach));
+    for (int i = 0; i < n; ++i) {
+        const double a = (i * 360.0 / n - 80) * M_PI / 180;
+        edge.push_back(
+            {centre.x + reach[i] * std::cos(a) * 0.95, centre.y + reach[i] * std::sin(a) * 1.15});
+    }
+    return edge;
+}
+
+void scrawlGuha(Canvas& boom) {
+    using namespace colour;
+    auto stroke = [&](std::vector<Point> line) { boom.strokePolyline(line, 1.6, black); };
+    // ぐ
+    stroke(bezier({20, 56}, {17, 59}, {14, 62}, {14, 63}, 6));
+    stroke(bezier({14, 63}, {16, 65}, {18, 67}, {21, 70}, 6));
+    stroke({{22, 55}, {23, 57.5}});
+    stroke({{24.5, 54}, {25.5, 56.5}});
+    // は
+    stroke(bezier({29, 55}, {28, 60}, {28, 65}, {29, 71}, 8));
+    stroke({{32, 59}, {44, 58}});
+    stroke(bezier({39, 54}, {39.5, 60}, {39.5, 65}, {39, 69}, 8));
+    stroke(bezier({39, 69}, {33, 67}, {33, 73}, {38, 72}, 8));
+    stroke(bezier({38, 72}, {41, 71.5}, {43, 71}, {46, 73}, 6));
+}
+
+} // namespace
+
+Canvas drawExplosion() {
+    using namespace colour;
+    Canvas boom(60, 90, red);
+
+    wavyStroke(boom, {-4, 8}, 20, 70, 2.5);
+    wavyStroke(boom, {-4, 84}, -25, 75, 2.5);
+    wavyStroke(boom, {2, -2}, 70, 40, 2);
+    wavyStroke(boom, {64, 14}, 150, 40, 2);
+    wavyStroke(boom, {62, 60}, 110, 35, 2);
+    wavyStroke(boom, {-2, 40}, 95, 55, 2);
+
+    // Rays shooting out from behind the fireball in every direction.
+    for (double degrees : {-100.0, -55.0, -15.0, 25.0, 70.0, 115.0, 160.0, 205.0, 245.0}) {
+        const double a = degrees * M_PI / 180;
+        boom.fillCapsule({centre.x + 10 * std::cos(a), centre.y + 10 * std::sin(a)},
+                         {centre.x + 80 * std::cos(a), centre.y + 80 * std::sin(a)}, 1.5, yellow);
+    }
+
+    const std::vector<Point> edge = fireball();
+    boom.fillPolygon(edge, orange);
+    boom.strokePolyline(edge, 3, black, true);
+
+    // The rounded golden core, with two small dots near its lower edge.
+    boom.fillEllipse({centre.x, centre.y - 2}, 11.5, 10.5, black);
+    boom.fillEllipse({centre.x, centre.y - 2}, 10, 9, gold);
+    boom.fillEllipse({centre.x - 4, centre.y + 4}, 1.2, 1.2, black);
+    boom.fillEllipse({centre.x + 4, centre.y + 4}, 1.2, 1.2, black);
+
+    scrawlGuha(boom);
+    return boom;
+}

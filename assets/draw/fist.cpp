@@ -1,0 +1,51 @@
+// Rock: a clenched fist from the front, four bent fingers in a row with their nails showing
+// and the thumb folded across beneath them.
+#include "colours.h"
+#include "outlined_shapes.h"
+#include "paths.h"
+#include "pictures.h"
+
+namespace {
+
+struct BentFinger {
+    double centreX;
+    double top;
+    double halfWidth;
+};
+
+} // namespace
+
+Canvas drawFist() {
+    using namespace colour;
+    Canvas fist(150, 150, black);
+
+    outlinedPolygon(fist, {{52, 151}, {50, 118}, {104, 118}, {102, 151}}, skin); // wrist
+    outlinedPolygon(fist, roundedRect(28, 58, 122, 128, 20), skin);              // back of hand
+
+    // Index to little finger, each a bent middle joint with its fingertip tucked under.
+    const BentFinger fingers[] = {{41, 44, 13}, {65, 36, 13}, {89, 38, 13}, {111, 48, 11.5}};
+    for (const BentFinger& f : fingers) {
+        const double bottom = 88;
+        outlinedPolygon(fist,
+                        roundedRect(f.centreX - f.halfWidth, f.top, f.centreX + f.halfWidth, bottom,
+                                    f.halfWidth),
+                        skin);
+        // Crease where the fingertip folds under.
+        fist.strokePolyline({{f.centreX - f.halfWidth + 3, bottom - 30},
+                             {f.centreX + f.halfWidth - 3, bottom - 31}},
+                            1.5, black);
+        // The nail on the curled-under fingertip.
+        const std::vector<Point> nail = roundedRect(f.centreX - f.halfWidth + 4, bottom - 26,
+                                                    f.centreX + f.halfWidth - 4, bottom - 8, 5);
+        fist.fillPolygon(nail, paleSkin);
+        fist.strokePolyline(nail, 1.5, black, true);
+    }
+
+    // Thumb across the front, pressing on the index and middle fingers.
+    outlinedEllipse(fist, {40, 110}, 14, 16, skin, 20);
+    outlinedCapsule(fist, {38, 104}, {96, 94}, 12, skin);
+    fist.fillEllipse({40, 110}, 13, 15, skin, 20);
+    outlinedEllipse(fist, {92, 94}, 8, 6, paleSkin, -8);
+    fist.strokePolyline(bezier({56, 92}, {58, 97}, {58, 103}, {55, 109}, 8), 1.5, black);
+    return fist;
+}

@@ -1,0 +1,74 @@
+// Paper: an open hand, palm towards the viewer, fingers spread upwards with the thumb and
+// little finger out to the sides, and the three main palm lines.
+#include "colours.h"
+#include "outlined_shapes.h"
+#include "paths.h"
+#include "pictures.h"
+
+#include <cmath>
+
+namespace {
+
+struct SpreadFinger {
+    double degrees; // direction from the middle of the palm; -90 is straight up
+    double reach;   // distance of the fingertip from the middle of the palm
+    double radius;
+};
+
+} // namespace
+
+Canvas drawPaper() {
+    using namespace colour;
+    Canvas hand(150, 150, black);
+    const Point palm{76, 100};
+
+    const SpreadFinger fingers[] = {
+        {-166, 60, 11},  // thumb
+        {-114, 80, 10},  // index
+        {-91, 85, 10.5}, // middle
+        {-67, 80, 10},   // ring
+        {-38, 66, 9},    // little
+    };
+    struct Segment {
+        Point from;
+        Point to;
+        double radius;
+    };
+    std::vector<Segment> parts;
+    for (const SpreadFinger& f : fingers) {
+        const double a = f.degrees * M_PI / 180;
+        parts.push_back({{palm.x + 20 * std::cos(a), palm.y + 20 * std::sin(a)},
+                         {palm.x + f.reach * std::cos(a), palm.y + f.reach * std::sin(a)},
+                         f.radius});
+    }
+    parts.push_back({{76, 120}, {76, 170}, 19}); // wrist, running off the bottom
+    parts.push_back({{palm.x - 6, palm.y + 8}, {palm.x + 4, palm.y}, 30});        // palm
+    parts.push_back({{palm.x - 14, palm.y + 8}, {palm.x - 10, palm.y + 12}, 24}); // thumb heel
+    // One silhouette: all the outlines first, then all the skin, so only the hand's outer edge
+    // is drawn and the palm flows into the fingers.
+    for (const Segment& s : parts) {
+        hand.fillCapsule(s.from, s.to, s.radius + outlineWidth, black);
+    }
+    for (const Segment& s : parts) {
+        hand.fillCapsule(s.from, s.to, s.radius, skin);
+    }
+
+    // Creases at each finger's middle joint and base.
+    for (const SpreadFinger& f : fingers) {
+        const double a = f.degrees * M_PI / 180;
+        for (double back : {22.0}) {
+            const Point c{palm.x + (f.reach - back) * std::cos(a),
+                          palm.y + (f.reach - back) * std::sin(a)};
+            const double across = f.radius - 4;
+            hand.strokePolyline({{c.x - across * std::sin(a), c.y + across * std::cos(a)},
+                                 {c.x + across * std::sin(a), c.y - across * std::cos(a)}},
+                                1.5, black);
+        }
+    }
+
+    // Heart line, head line and life line.
+    hand.strokePolyline(bezier({106, 88}, {96, 80}, {80, 78}, {66, 80}, 12), 2, black);
+    hand.strokePolyline(bezier({48, 94}, {64, 94}, {84, 98}, {100, 108}, 12), 2, black);
+    hand.strokePolyline(bezier({57, 95}, {50, 108}, {56, 122}, {68, 132}, 12), 2, black);
+    return hand;
+}

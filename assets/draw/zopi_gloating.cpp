@@ -1,0 +1,107 @@
+// ゾピ gloating: hat knocked askew, one eye popping wide, a hand flung up beside his face and
+// the cloak thrown open.
+//
+// This picture is also kept as an 8-bit portrait with a palette of exactly its colours, so it
+// must use exactly 29: the eight flat colours below plus the cloak's 21 shading bands.
+#include "colours.h"
+#include "outlined_shapes.h"
+#include "paths.h"
+#include "pictures.h"
+#include "zopi_parts.h"
+
+namespace {
+
+constexpr int cloakBands = 21;
+
+void drawCloakAndBody(Canvas& zopi) {
+    using namespace colour;
+    // His black body and legs, with a thin white line parting the legs.
+    zopi.fillPolygon({{23, 46}, {37, 46}, {40, 86}, {20, 86}}, black);
+    zopi.strokePolyline({{30, 70}, {30, 86}}, 1, white);
+    // A black curl of shadow swirling at his feet.
+    std::vector<Point> curl = bezier({20, 87.5}, {28, 89}, {40, 89}, {46, 86.5}, 12);
+    extend(curl, spiral({46, 84}, 2.5, 0.5, 90, -1.2, 20));
+    zopi.strokePolyline(curl, 1.2, black);
+
+    // The cloak flung open: from his shoulders out to both sides, almost to the edges.
+    const double left = 2, right = 58;
+    const Paint shade = [&](int x, int) {
+        return cloakShade((x + 0.5 - left) / (right - left), cloakBands);
+    };
+    const std::vector<Point> leftWing{{24, 44}, {21, 56}, {14, 84}, {2, 80}, {9, 58}, {18, 47}};
+    zopi.fillPolygon(leftWing, shade);
+    zopi.fillPolygon(mirrored(leftWing, 30), shade);
+    // Across the shoulders, and the high collar behind his head.
+    zopi.fillPolygon({{17, 48}, {22, 43}, {38, 43}, {43, 48}, {36, 50}, {24, 50}}, shade);
+    zopi.fillPolygon({{19, 45}, {15, 34}, {24, 42}}, shade);
+    zopi.fillPolygon({{41, 45}, {45, 34}, {36, 42}}, shade);
+    // The red lining shows along the open edges.
+    zopi.fillPolygon({{24, 49}, {21, 57}, {15, 84}, {12, 83}, {19, 57}, {22, 49}}, red);
+    zopi.fillPolygon(mirrored({{24, 49}, {21, 57}, {15, 84}, {12, 83}, {19, 57}, {22, 49}}, 30),
+                     red);
+}
+
+void drawRaisedHand(Canvas& zopi) {
+    using namespace colour;
+    // The sleeve rises from his shoulder to the wrist.
+    const Paint shade = [](int x, int) { return cloakShade((x + 0.5 - 2) / 56.0, cloakBands); };
+    zopi.fillPolygon({{17, 47}, {10, 34}, {15, 32}, {22, 45}}, shade);
+    // An open hand, palm out, fingers up.
+    for (double fx : {10.0, 12.2, 14.4, 16.4}) {
+        zopi.fillCapsule({fx, 28}, {fx - 0.6, 22 + (fx == 12.2 || fx == 14.4 ? -1 : 0.5)}, 1.9,
+                         black);
+    }
+    zopi.fillEllipse({13.2, 29.5}, 4.6, 4.2, black);
+    zopi.fillCapsule({9, 30}, {6.5, 26.5}, 1.9, black);
+    for (double fx : {10.0, 12.2, 14.4, 16.4}) {
+        zopi.fillCapsule({fx, 28}, {fx - 0.6, 22 + (fx == 12.2 || fx == 14.4 ? -1 : 0.5)}, 0.9,
+                         skin);
+    }
+    zopi.fillCapsule({9, 30}, {6.5, 26.5}, 0.9, skin);
+    zopi.fillEllipse({13.2, 29.5}, 3.6, 3.2, skin);
+}
+
+void drawFace(Canvas& zopi) {
+    using namespace colour;
+    zopi.fillEllipse({30, 36}, 8.5, 10, black);
+    zopi.fillEllipse({30, 36}, 7.5, 9, paleSkin);
+    // One eye popping wide open.
+    zopi.fillEllipse({25.5, 32}, 3, 3.4, black);
+    zopi.fillEllipse({25.5, 32}, 2.1, 2.5, white);
+    zopi.set(25, 32, black);
+    zopi.strokePolyline({{22, 27.5}, {27.5, 26}}, 1, black); // brows shot up
+    zopi.strokePolyline({{32, 26.5}, {37.5, 28}}, 1, black);
+    drawMonocle(zopi, {34.5, 32.5});
+    zopi.strokePolyline({{30.5, 33.5}, {31.5, 37}, {30, 37.5}}, 1, black); // nose
+    // Mouth wide open in a laugh, teeth showing.
+    zopi.fillPolygon({{25.5, 41.5}, {34.5, 41.5}, {32.5, 45.5}, {27.5, 45.5}}, black);
+    zopi.fillRect(27, 42, 33, 43, white);
+    drawMoustache(zopi, {30.5, 39}, 21);
+}
+
+void drawHat(Canvas& zopi) {
+    using namespace colour;
+    // Drawn upright, then knocked over by a tilt about the middle of the brim.
+    const Point pivot{30, 24};
+    const double tilt = -14;
+    zopi.fillPolygon(rotated({{22, 24}, {21.5, 11}, {38.5, 11}, {38, 24}}, pivot, tilt), black);
+    // The upper crown crumpled and folded over to his left.
+    zopi.fillPolygon(
+        rotated({{21.5, 12}, {25, 5}, {36, 2}, {46, 5}, {48, 9}, {38.5, 12}}, pivot, tilt), black);
+    zopi.fillPolygon(
+        rotated({{22, 19}, {30, 21}, {38, 18}, {38, 21}, {30, 24}, {22, 22.5}}, pivot, tilt), red);
+    const Point brimLeft = rotated(Point{17, 25}, pivot, tilt);
+    const Point brimRight = rotated(Point{43, 25}, pivot, tilt);
+    zopi.fillCapsule(brimLeft, brimRight, 2, black);
+}
+
+} // namespace
+
+Canvas drawZopiGloating() {
+    Canvas zopi(60, 90, colour::peach);
+    drawCloakAndBody(zopi);
+    drawFace(zopi);
+    drawHat(zopi);
+    drawRaisedHand(zopi);
+    return zopi;
+}

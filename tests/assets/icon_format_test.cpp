@@ -1,0 +1,108 @@
+// The window icon: one 32 x 32 image at 4 bits per pixel in the VGA colours, with a 1-bit
+// transparency mask, 766 bytes in all.
+#include "bitmap_reader.h"
+#include "picture_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+constexpr int side = 32;
+constexpr std::size_t directoryEnd = 6 + 16;
+constexpr std::size_t colourRowsAt = directoryEnd + 40 + 16 * 4;
+constexpr std::size_t maskRowsAt = colourRowsAt + 16 * side;
+
+struct Icon {
+    Bytes bytes = readFile(picturePath("zopi.ico"));
+    DecodedBitmap image = decodeBitmap(bytes, directoryEnd, colourRowsAt, side);
+
+    bool transparent(int x, int y) const {
+        const std::size_t row = maskRowsAt + std::size_t(side - 1 - y) * 4; // bottom-up
+        return (bytes.at(row + x / 8) >> (7 - x % 8)) & 1;
+    }
+};
+
+TEST(Icon, HasOneDirectoryEntryPointingAtA4BitImage) {
+    const Icon icon;
+    ASSERT_EQ(icon.bytes.size(), 766u);
+    EXPECT_EQ(le16(icon.bytes, 0), 0u) << "reserved";
+    EXPECT_EQ(le16(icon.bytes, 2), 1u) << "type: icon";
+    EXPECT_EQ(le16(icon.bytes, 4), 1u) << "one image";
+    EXPECT_EQ(icon.bytes[6], side);
+    EXPECT_EQ(icon.bytes[7], side);
+    EXPECT_EQ(icon.bytes[8], 16) << "colour count";
+    EXPECT_EQ(icon.bytes[9], 0);
+    EXPECT_EQ(le16(icon.bytes, 10), 1u) << "planes";
+    EXPECT_EQ(le16(icon.bytes, 12), 4u) << "bits per pixel";
+    EXPECT_EQ(le32(icon.bytes, 14), 766u - directoryEnd) << "image bytes";
+    EXPECT_EQ(le32(icon.bytes, 18), directoryEnd) << "image offset";
+
+    EXPECT_EQ(icon.image.headerSize, 40u);
+    EXPECT_EQ(icon.image.width, side);
+    EXPECT_EQ(icon.image.height, 2 * side) << "colour rows and mask rows";
+    EXPECT_EQ(icon.image.planes, 1u);
+    EXPECT_EQ(icon.image.bitsPerPixel, 4u);
+    EXPECT_EQ(icon.image.compression, 0u);
+    EXPECT_EQ(maskRowsAt + 4 * side, icon.bytes.size()) << "mask rows end the file";
+}
+
+TEST(Icon, UsesTheStandardVgaPaletteInWindowsOrder) {
+    const Icon icon;
+    EXPECT_EQ(icon.image.palette,
+              (std::vector<Colour>{0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                   0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                   0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF}));
+    for (std::size_t i = 0; i < 16; ++i) {
+        EXPECT_EQ(icon.bytes[directoryEnd + 40 + 4 * i + 3], 0) << "palette entry " << i;
+    }
+}
+
+TEST(Icon, ShowsAFigureInFiveColoursOnATransparentGround) {
+    const Icon icon;
+    int seeThrough = 0;
+    std::set<Colour> figure;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            if (icon.transparent(x, y)) {
+                ++seeThrough;
+                EXPECT_EQ(icon.image.at(x, y), 0x000000u) << "masked pixels are black";
+            } else {
+                figure.insert(icon.image.at(x, y));
+            }
+        }
+    }
+    EXPECT_EQ(seeThrough, 585);
+    EXPECT_EQ(figure, (std::set<Colour>{0x000000, 0xFF0000, 0xFFFF00, 0xFFFFFF, 0x00FFFF}));
+    for (auto [x, y] : {std::pair{0, 0}, {31, 0}, {0, 31}, {31, 31}}) {
+        EXPECT_TRUE(icon.transparent(x, y)) << x << "," << y;
+    }
+}
+
+TEST(Icon, HasTheMonocleAtTheCentreOfAStripedFace) {
+    const Icon icon;
+    // Find the cyan monocle and check yellow and white rows alternate around it.
+    int mx = -1, my = -1;
+    for (int y = 0; y < side && mx < 0; ++y) {
+        for (int x = 0; x < side; ++x) {
+            if (icon.image.at(x, y) == 0x00FFFF) {
+                mx = x, my = y;
+                break;
+            }
+        }
+    }
+    ASSERT_GE(mx, 0);
+    EXPECT_NEAR(mx, side / 2, 3);
+    const Colour above = icon.image.at(mx, my - 1);
+    const Colour twoAbove = icon.image.at(mx, my - 2);
+    EXPECT_EQ((std::set<Colour>{above, twoAbove}), (std::set<Colour>{0xFFFF00, 0xFFFFFF}));
+    // The red band sits above the face, in the hat.
+    bool redAbove = false;
+    for (int y = 0; y < my; ++y) {
+        redAbove |= icon.image.at(mx, y) == 0xFF0000;
+    }
+    EXPECT_TRUE(redAbove);
+}
+
+} // namespace
