@@ -41,8 +41,10 @@ void PaintedLabel::paintEvent(QPaintEvent*) {
     const QFontMetricsF metrics(font());
     const qreal advance = metrics.horizontalAdvance(text_);
     if (condenseToFit_ && advance > width()) {
-        // A count such as "10" is a little wider than its box: squeeze it rather than lose a digit.
-        painter.scale(width() / advance, 1.0);
+        // A count such as "10" is a little wider than its box: squeeze it, ink and all, rather
+        // than lose part of a digit at the edge.
+        const qreal extent = std::max(advance, metrics.boundingRect(text_).right());
+        painter.scale((width() - 1) / extent, 1.0);
         painter.drawText(QPointF(0, metrics.ascent()), text_);
         return;
     }

@@ -1,0 +1,29 @@
+#include "fonts.h"
+#include "program_icon.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+// The offscreen platform warns about every window operation it ignores; the rest goes through.
+void quietOffscreenWarnings(QtMsgType type, const QMessageLogContext& context,
+                            const QString& text) {
+    static const QtMessageHandler next = qInstallMessageHandler(nullptr);
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (next)
+        next(type, context, text);
+}
+} // namespace
+
+// The widget tests share one application object, set up as the game's main() sets it up.
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qInstallMessageHandler(quietOffscreenWarnings);
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setWindowIcon(zopi::programIcon());
+    zopi::installLayoutFontSubstitution();
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,133 @@
+#include "controls.h"
+#include "started_game.h"
+
+#include <QFontMetrics>
+#include <QPushButton>
+
+namespace zopi {
+namespace {
+
+class ReplayDialog : public testing::StartedGame {
+protected:
+    void openDialog() {
+        forms.setVisible(Window::Form1, "Command4", true);
+        press("Command4");
+        ASSERT_NE(form2(), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form2()));
+    }
+    QWidget* dialogControl(const char* name) const {
+        return form2()->control(QString::fromLatin1(name));
+    }
+    QImage pictureOf(FormWindow* window, const char* name) const {
+        return qobject_cast<PictureBox*>(window->control(QString::fromLatin1(name)))
+            ->picture()
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+TEST_F(ReplayDialog, OpensWithItsLayoutAndTheFocusOnYes) {
+    openDialog();
+    EXPECT_EQ(form2()->windowTitle(), QStringLiteral("もう一回？"));
+    EXPECT_EQ(form2()->geometry(), QRect(351, 319, 254, 141));
+    EXPECT_TRUE(form2()->windowFlags() & Qt::WindowMaximizeButtonHint);
+    const struct {
+        const char* name;
+        QRect box;
+    } places[] = {{"Command2", {128, 104, 65, 33}},
+                  {"Command1", {48, 104, 73, 33}},
+                  {"Label2", {104, 24, 33, 17}},
+                  {"Image1", {8, 8, 60, 90}}};
+    for (const auto& place : places)
+        EXPECT_EQ(dialogControl(place.name)->geometry(), place.box) << place.name;
+    EXPECT_EQ(qobject_cast<QPushButton*>(dialogControl("Command1"))->text(),
+              QStringLiteral("はい"));
+    EXPECT_EQ(qobject_cast<QPushButton*>(dialogControl("Command2"))->text(),
+              QStringLiteral("いいえ"));
+    EXPECT_EQ(dialogControl("Label2")->font().pixelSize(), 13);
+    EXPECT_EQ(dialogControl("Label1")->font().pixelSize(), 16);
+    EXPECT_EQ(form2()->focusWidget(), dialogControl("Command1"));
+}
+
+TEST_F(ReplayDialog, TheQuestionShowsWholeOnOneLine) {
+    openDialog();
+    QWidget* question = dialogControl("Label1");
+    EXPECT_EQ(question->geometry().topLeft(), QPoint(80, 48));
+    EXPECT_GE(question->width(), 153);
+    EXPECT_GE(
+        question->width(),
+        QFontMetrics(question->font()).horizontalAdvance(QStringLiteral("もう一回やるのかね？")));
+    EXPECT_LE(question->geometry().right(), 253);
+}
+
+TEST_F(ReplayDialog, ShowsTheGloatingFacePixelForPixel) {
+    openDialog();
+    EXPECT_EQ(pictureOf(form2(), "Image1"), pictureOf(form1(), "Image4"));
+}
+
+TEST_F(ReplayDialog, TabMovesBetweenYesAndNo) {
+    openDialog();
+    form2()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form2()));
+    QTest::keyClick(dialogControl("Command1"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialogControl("Command2"));
+    QTest::keyClick(dialogControl("Command2"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialogControl("Command1"));
+}
+
+TEST_F(ReplayDialog, PressingOneMoreTimeAgainKeepsTheOneDialog) {
+    openDialog();
+    FormWindow* first = form2();
+    press("Command4");
+    EXPECT_EQ(form2(), first);
+    EXPECT_EQ(QApplication::topLevelWidgets().count(first), 1);
+}
+
+TEST_F(ReplayDialog, YesStartsANewMatchAndTheNextOpeningIsAFreshDialog) {
+    forms.setCaption(Window::Form1, "Label5", "10");
+    openDialog();
+    QPointer<FormWindow> first = form2();
+    QTest::mouseClick(dialogControl("Command1"), Qt::LeftButton);
+    EXPECT_EQ(form2(), nullptr);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull()) << "はい unloads the dialog";
+    EXPECT_EQ(caption("Label5"), "0");
+    EXPECT_FALSE(control("Command4")->isVisible());
+
+    openDialog();
+    EXPECT_EQ(form2()->focusWidget(), dialogControl("Command1"));
+}
+
+TEST_F(ReplayDialog, ItsCloseBoxUnloadsItAndRunsNoHandler) {
+    forms.setCaption(Window::Form1, "Label5", "10");
+    openDialog();
+    form2()->close();
+    EXPECT_EQ(form2(), nullptr);
+    EXPECT_EQ(caption("Label5"), "10");
+    EXPECT_TRUE(control("Command4")->isVisible());
+    EXPECT_FALSE(forms.hasEnded());
+    press("Command4");
+    EXPECT_NE(form2(), nullptr) << "もう一回 opens a fresh dialog";
+}
+
+TEST_F(ReplayDialog, NoShowsThePartingLineAndEnds) {
+    openDialog();
+    boxes.seen.clear();
+    QTest::mouseClick(dialogControl("Command2"), Qt::LeftButton);
+    ASSERT_EQ(boxes.texts(),
+              std::vector<QString>{QStringLiteral("ゾピ：やれやれ・・・逃げるのかね？")});
+    EXPECT_TRUE(forms.hasEnded());
+    EXPECT_FALSE(form1()->isVisible());
+    EXPECT_FALSE(form2() && form2()->isVisible());
+}
+
+TEST_F(ReplayDialog, ClosingTheMainWindowEndsTheGameDialogAndAll) {
+    openDialog();
+    form1()->close();
+    EXPECT_TRUE(forms.hasEnded());
+    EXPECT_FALSE(form2() && form2()->isVisible());
+}
+
+} // namespace
+} // namespace zopi
