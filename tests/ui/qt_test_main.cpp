@@ -5,14 +5,14 @@
 #include <gtest/gtest.h>
 
 namespace {
+QtMessageHandler defaultHandler = nullptr;
+
 // The offscreen platform warns about every window operation it ignores; the rest goes through.
 void quietOffscreenWarnings(QtMsgType type, const QMessageLogContext& context,
                             const QString& text) {
-    static const QtMessageHandler next = qInstallMessageHandler(nullptr);
     if (type == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support")))
         return;
-    if (next)
-        next(type, context, text);
+    defaultHandler(type, context, text);
 }
 } // namespace
 
@@ -20,7 +20,7 @@ void quietOffscreenWarnings(QtMsgType type, const QMessageLogContext& context,
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    qInstallMessageHandler(quietOffscreenWarnings);
+    defaultHandler = qInstallMessageHandler(quietOffscreenWarnings);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setWindowIcon(zopi::programIcon());
