@@ -25,7 +25,8 @@ void wavyStroke(Canvas& boom, Point from, double degrees, double length, double 
 
 std::vector<Point> fireball() {
     // Alternating long and short reaches, irregular so the edge looks torn.
-    const double reach[] = {25, 17, 22, 15, 26, 18, 21, 14, 24, 17, 27, 16, 22, 15, 25, 18};
+    // The lower half reaches further, leaving room for the scrawl under the core.
+    const double reach[] = {25, 16, 22, 15, 27, 23, 28, 23, 30, 23, 27, 21, 22, 15, 25, 17};
     std::vector<Point> edge;
     const int n = int(std::size(reach));
     for (int i = 0; i < n; ++i) {
@@ -40,16 +41,16 @@ void scrawlGuha(Canvas& boom) {
     using namespace colour;
     auto stroke = [&](std::vector<Point> line) { boom.strokePolyline(line, 1.6, black); };
     // ぐ
-    stroke(bezier({20, 56}, {17, 59}, {14, 62}, {14, 63}, 6));
-    stroke(bezier({14, 63}, {16, 65}, {18, 67}, {21, 70}, 6));
-    stroke({{22, 55}, {23, 57.5}});
-    stroke({{24.5, 54}, {25.5, 56.5}});
+    stroke(bezier({23, 48}, {20, 51}, {17, 54}, {16, 55.5}, 6));
+    stroke(bezier({16, 55.5}, {18, 58}, {21, 60}, {24, 63}, 6));
+    stroke({{25, 47.5}, {26, 50}});
+    stroke({{27.5, 46.5}, {28.5, 49}});
     // は
-    stroke(bezier({29, 55}, {28, 60}, {28, 65}, {29, 71}, 8));
-    stroke({{32, 59}, {44, 58}});
-    stroke(bezier({39, 54}, {39.5, 60}, {39.5, 65}, {39, 69}, 8));
-    stroke(bezier({39, 69}, {33, 67}, {33, 73}, {38, 72}, 8));
-    stroke(bezier({38, 72}, {41, 71.5}, {43, 71}, {46, 73}, 6));
+    stroke(bezier({31, 48}, {30, 53}, {30, 58}, {31, 64}, 8));
+    stroke({{34, 52}, {45, 51}});
+    stroke(bezier({41, 46}, {41.5, 52}, {41.5, 56}, {41, 60}, 8));
+    stroke(bezier({41, 60}, {34, 57}, {32, 67}, {39, 66.5}, 10));
+    stroke(bezier({39, 66.5}, {42, 66}, {44, 65}, {47, 67.5}, 6));
 }
 
 } // namespace
@@ -77,10 +78,11 @@ Canvas drawExplosion() {
     boom.strokePolyline(edge, 3, black, true);
 
     // The rounded golden core, with two small dots near its lower edge.
-    boom.fillEllipse({centre.x, centre.y - 2}, 11.5, 10.5, black);
-    boom.fillEllipse({centre.x, centre.y - 2}, 10, 9, gold);
-    boom.fillEllipse({centre.x - 4, centre.y + 4}, 1.2, 1.2, black);
-    boom.fillEllipse({centre.x + 4, centre.y + 4}, 1.2, 1.2, black);
+    const Point core{centre.x, centre.y - 8};
+    boom.fillEllipse(core, 11, 9.5, black);
+    boom.fillEllipse(core, 9.5, 8, gold);
+    boom.fillEllipse({core.x - 3.5, core.y + 5}, 1.2, 1.2, black);
+    boom.fillEllipse({core.x + 3.5, core.y + 5}, 1.2, 1.2, black);
 
     scrawlGuha(boom);
     return boom;

@@ -40,14 +40,18 @@ Canvas drawScissors() {
     raisedFinger(hand, {84, 90}, {112, 14}, 11.5);                               // middle
     outlinedPolygon(hand, roundedRect(36, 76, 118, 132, 20), skin);              // back of hand
 
-    // Ring and little fingers curled down: their bent knuckles sit in a row.
-    outlinedPolygon(hand, roundedRect(72, 84, 98, 118, 12), skin);
-    outlinedPolygon(hand, roundedRect(94, 88, 118, 118, 11), skin);
+    // Ring and little fingers curled down: their bent middle joints sit side by side, with a
+    // crease where each fingertip tucks under.
+    for (const double left : {73.0, 95.0}) {
+        const double right = left + 22;
+        outlinedPolygon(hand, roundedRect(left, 82 + (left - 73) / 6, right, 118, 10), skin);
+        hand.strokePolyline(arc({(left + right) / 2, 93}, 7, 2.5, 20, 160, 8), 1.5, black);
+    }
 
-    // Thumb folded across them, its nail over the ring finger.
-    outlinedEllipse(hand, {46, 112}, 14, 16, skin, 20);
-    outlinedCapsule(hand, {44, 108}, {92, 104}, 11, skin);
-    hand.fillEllipse({46, 112}, 13, 15, skin, 20);
-    outlinedEllipse(hand, {88, 103}, 7.5, 6, paleSkin, -5);
+    // Thumb folded across their tips, from the heel of the hand, its nail showing.
+    outlinedEllipse(hand, {50, 116}, 14, 15, skin, 20);
+    outlinedCapsule(hand, {48, 114}, {94, 110}, 10, skin);
+    hand.fillEllipse({50, 116}, 13, 14, skin, 20);
+    outlinedEllipse(hand, {91, 109.5}, 7, 5.5, paleSkin, -5);
     return hand;
 }

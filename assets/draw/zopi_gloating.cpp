@@ -18,10 +18,6 @@ void drawCloakAndBody(Canvas& zopi) {
     // His black body and legs, with a thin white line parting the legs.
     zopi.fillPolygon({{23, 46}, {37, 46}, {40, 86}, {20, 86}}, black);
     zopi.strokePolyline({{30, 70}, {30, 86}}, 1, white);
-    // A black curl of shadow swirling at his feet.
-    std::vector<Point> curl = bezier({20, 87.5}, {28, 89}, {40, 89}, {46, 86.5}, 12);
-    extend(curl, spiral({46, 84}, 2.5, 0.5, 90, -1.2, 20));
-    zopi.strokePolyline(curl, 1.2, black);
 
     // The cloak flung open: from his shoulders out to both sides, almost to the edges.
     const double left = 2, right = 58;
@@ -39,26 +35,30 @@ void drawCloakAndBody(Canvas& zopi) {
     zopi.fillPolygon({{24, 49}, {21, 57}, {15, 84}, {12, 83}, {19, 57}, {22, 49}}, red);
     zopi.fillPolygon(mirrored({{24, 49}, {21, 57}, {15, 84}, {12, 83}, {19, 57}, {22, 49}}, 30),
                      red);
+
+    // A black curl of shadow swirling out from his feet.
+    std::vector<Point> curl = bezier({30, 87.5}, {36, 89}, {44, 89}, {48, 87}, 12);
+    extend(curl, spiral({47.5, 84}, 3, 0.5, 80, -1.2, 24));
+    zopi.strokePolyline(curl, 1.5, black);
 }
 
 void drawRaisedHand(Canvas& zopi) {
     using namespace colour;
     // The sleeve rises from his shoulder to the wrist.
     const Paint shade = [](int x, int) { return cloakShade((x + 0.5 - 2) / 56.0, cloakBands); };
-    zopi.fillPolygon({{17, 47}, {10, 34}, {15, 32}, {22, 45}}, shade);
+    zopi.fillPolygon({{19, 47}, {11, 46}, {3, 40}, {4, 31}, {9, 31}, {8, 38}, {20, 44}}, shade);
     // An open hand, palm out, fingers up.
-    for (double fx : {10.0, 12.2, 14.4, 16.4}) {
-        zopi.fillCapsule({fx, 28}, {fx - 0.6, 22 + (fx == 12.2 || fx == 14.4 ? -1 : 0.5)}, 1.9,
+    for (double fx : {4.5, 6.7, 8.9, 10.9}) {
+        zopi.fillCapsule({fx, 25}, {fx - 0.6, 19 + (fx == 6.7 || fx == 8.9 ? -1 : 0.5)}, 1.9,
                          black);
     }
-    zopi.fillEllipse({13.2, 29.5}, 4.6, 4.2, black);
-    zopi.fillCapsule({9, 30}, {6.5, 26.5}, 1.9, black);
-    for (double fx : {10.0, 12.2, 14.4, 16.4}) {
-        zopi.fillCapsule({fx, 28}, {fx - 0.6, 22 + (fx == 12.2 || fx == 14.4 ? -1 : 0.5)}, 0.9,
-                         skin);
+    zopi.fillEllipse({7.7, 26.5}, 4.6, 4.2, black);
+    zopi.fillCapsule({12.5, 28}, {14.5, 24}, 1.9, black);
+    for (double fx : {4.5, 6.7, 8.9, 10.9}) {
+        zopi.fillCapsule({fx, 25}, {fx - 0.6, 19 + (fx == 6.7 || fx == 8.9 ? -1 : 0.5)}, 0.9, skin);
     }
-    zopi.fillCapsule({9, 30}, {6.5, 26.5}, 0.9, skin);
-    zopi.fillEllipse({13.2, 29.5}, 3.6, 3.2, skin);
+    zopi.fillCapsule({12.5, 28}, {14.5, 24}, 0.9, skin);
+    zopi.fillEllipse({7.7, 26.5}, 3.6, 3.2, skin);
 }
 
 void drawFace(Canvas& zopi) {
@@ -76,7 +76,7 @@ void drawFace(Canvas& zopi) {
     // Mouth wide open in a laugh, teeth showing.
     zopi.fillPolygon({{25.5, 41.5}, {34.5, 41.5}, {32.5, 45.5}, {27.5, 45.5}}, black);
     zopi.fillRect(27, 42, 33, 43, white);
-    drawMoustache(zopi, {30.5, 39}, 21);
+    drawMoustache(zopi, {30.5, 39}, 20);
 }
 
 void drawHat(Canvas& zopi) {
@@ -85,9 +85,21 @@ void drawHat(Canvas& zopi) {
     const Point pivot{30, 24};
     const double tilt = -14;
     zopi.fillPolygon(rotated({{22, 24}, {21.5, 11}, {38.5, 11}, {38, 24}}, pivot, tilt), black);
-    // The upper crown crumpled and folded over to his left.
-    zopi.fillPolygon(
-        rotated({{21.5, 12}, {25, 5}, {36, 2}, {46, 5}, {48, 9}, {38.5, 12}}, pivot, tilt), black);
+    // The upper crown bent over, its tip flopping down to his left, with the crease of the
+    // fold in the background colour so it reads as a gap.
+    zopi.fillPolygon(rotated({{21.5, 12},
+                              {24, 5},
+                              {33, 2},
+                              {42, 3},
+                              {48, 7},
+                              {50, 13},
+                              {46, 12},
+                              {41, 8},
+                              {38.5, 12}},
+                             pivot, tilt),
+                     black);
+    zopi.strokePolyline(rotated({{25, 9}, {33, 6.5}, {41, 7.5}}, pivot, tilt), 1, peach);
+    // The band, crooked where the crown buckled.
     zopi.fillPolygon(
         rotated({{22, 19}, {30, 21}, {38, 18}, {38, 21}, {30, 24}, {22, 22.5}}, pivot, tilt), red);
     const Point brimLeft = rotated(Point{17, 25}, pivot, tilt);

@@ -40,6 +40,8 @@ void drawMoustache(Canvas& canvas, Point middle, double reach) {
             bezier({middle.x, middle.y}, {middle.x + side * reach * 0.35, middle.y + 2.5},
                    {middle.x + side * reach * 0.75, middle.y + 2.0},
                    {middle.x + side * (reach - 2.5), middle.y - 1.0}, 16);
+        // Fuller under the nose, thinning out towards the tips.
+        canvas.strokePolyline({half.begin(), half.begin() + 7}, 1.8, black);
         const Point curl{middle.x + side * (reach - 2.5), middle.y - 3.5};
         // Outward from the bottom of the curl, over the top and back in towards its centre.
         extend(half, spiral(curl, 2.5, 0.6, 90, -side * 1.1, 24));

@@ -32,9 +32,9 @@ Canvas drawZopiStanding() {
     zopi.strokePolyline({{23, 30}, {27.5, 30.5}}, 1, black);   // its brow, level
     zopi.strokePolyline({{32, 28.5}, {37, 27.5}}, 1, black);   // the other brow, raised
     drawMonocle(zopi, {34.5, 33});
-    zopi.strokePolyline({{30.5, 34}, {31.5, 38}, {30, 38.5}}, 1, black); // nose
-    zopi.strokePolyline({{29, 43}, {32, 43}}, 1, black);                 // mouth, closed
-    drawMoustache(zopi, {30.5, 39.5}, 21);
+    zopi.strokePolyline({{31, 35}, {32.5, 37.5}, {31, 38}}, 1, black); // nose
+    zopi.strokePolyline({{29, 44.5}, {32, 44.5}}, 1, black);           // mouth, closed
+    drawMoustache(zopi, {31, 40}, 21);
 
     // Top hat: tall crown, straight red band, wide brim.
     zopi.fillPolygon({{21, 2}, {39, 2}, {38, 25}, {22, 25}}, black);
