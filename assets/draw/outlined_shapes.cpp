@@ -16,3 +16,12 @@ void outlinedPolygon(Canvas& canvas, const std::vector<Point>& corners, Rgb fill
     canvas.fillPolygon(corners, fill);
     canvas.strokePolyline(corners, outlineWidth, colour::black, true);
 }
+
+void outlinedSilhouette(Canvas& canvas, const std::vector<Limb>& limbs, Rgb fill, double outline) {
+    for (const Limb& l : limbs) {
+        canvas.fillCapsule(l.from, l.to, l.radius + outline, colour::black);
+    }
+    for (const Limb& l : limbs) {
+        canvas.fillCapsule(l.from, l.to, l.radius, fill);
+    }
+}

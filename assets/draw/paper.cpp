@@ -29,12 +29,7 @@ Canvas drawPaper() {
         {-67, 80, 10},   // ring
         {-38, 66, 9},    // little
     };
-    struct Segment {
-        Point from;
-        Point to;
-        double radius;
-    };
-    std::vector<Segment> parts;
+    std::vector<Limb> parts;
     for (const SpreadFinger& f : fingers) {
         const double a = f.degrees * M_PI / 180;
         parts.push_back({{palm.x + 20 * std::cos(a), palm.y + 20 * std::sin(a)},
@@ -44,26 +39,17 @@ Canvas drawPaper() {
     parts.push_back({{76, 120}, {76, 170}, 19}); // wrist, running off the bottom
     parts.push_back({{palm.x - 6, palm.y + 8}, {palm.x + 4, palm.y}, 30});        // palm
     parts.push_back({{palm.x - 14, palm.y + 8}, {palm.x - 10, palm.y + 12}, 24}); // thumb heel
-    // One silhouette: all the outlines first, then all the skin, so only the hand's outer edge
-    // is drawn and the palm flows into the fingers.
-    for (const Segment& s : parts) {
-        hand.fillCapsule(s.from, s.to, s.radius + outlineWidth, black);
-    }
-    for (const Segment& s : parts) {
-        hand.fillCapsule(s.from, s.to, s.radius, skin);
-    }
+    outlinedSilhouette(hand, parts, skin);
 
-    // Creases at each finger's middle joint and base.
+    // A crease across each finger at its middle joint.
     for (const SpreadFinger& f : fingers) {
         const double a = f.degrees * M_PI / 180;
-        for (double back : {22.0}) {
-            const Point c{palm.x + (f.reach - back) * std::cos(a),
-                          palm.y + (f.reach - back) * std::sin(a)};
-            const double across = f.radius - 4;
-            hand.strokePolyline({{c.x - across * std::sin(a), c.y + across * std::cos(a)},
-                                 {c.x + across * std::sin(a), c.y - across * std::cos(a)}},
-                                1.5, black);
-        }
+        const Point joint{palm.x + (f.reach - 22) * std::cos(a),
+                          palm.y + (f.reach - 22) * std::sin(a)};
+        const double across = f.radius - 4;
+        hand.strokePolyline({{joint.x - across * std::sin(a), joint.y + across * std::cos(a)},
+                             {joint.x + across * std::sin(a), joint.y - across * std::cos(a)}},
+                            1.5, black);
     }
 
     // Heart line, head line and life line.

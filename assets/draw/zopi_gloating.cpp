@@ -13,6 +13,12 @@ namespace {
 
 constexpr int cloakBands = 21;
 
+// The cloak and sleeve are shaded by column across the whole spread of the open cloak.
+Rgb cloakColour(int x, int) {
+    constexpr double left = 2, right = 58;
+    return cloakShade((x + 0.5 - left) / (right - left), cloakBands);
+}
+
 void drawCloakAndBody(Canvas& zopi) {
     using namespace colour;
     // His black body and legs, with a thin white line parting the legs.
@@ -20,10 +26,7 @@ void drawCloakAndBody(Canvas& zopi) {
     zopi.strokePolyline({{30, 70}, {30, 86}}, 1, white);
 
     // The cloak flung open: from his shoulders out to both sides, almost to the edges.
-    const double left = 2, right = 58;
-    const Paint shade = [&](int x, int) {
-        return cloakShade((x + 0.5 - left) / (right - left), cloakBands);
-    };
+    const Paint shade = cloakColour;
     const std::vector<Point> leftWing{{24, 44}, {21, 56}, {14, 84}, {2, 80}, {9, 58}, {18, 47}};
     zopi.fillPolygon(leftWing, shade);
     zopi.fillPolygon(mirrored(leftWing, 30), shade);
@@ -45,20 +48,19 @@ void drawCloakAndBody(Canvas& zopi) {
 void drawRaisedHand(Canvas& zopi) {
     using namespace colour;
     // The sleeve rises from his shoulder to the wrist.
-    const Paint shade = [](int x, int) { return cloakShade((x + 0.5 - 2) / 56.0, cloakBands); };
-    zopi.fillPolygon({{19, 47}, {11, 46}, {3, 40}, {4, 31}, {9, 31}, {8, 38}, {20, 44}}, shade);
+    zopi.fillPolygon({{19, 47}, {11, 46}, {3, 40}, {4, 31}, {9, 31}, {8, 38}, {20, 44}},
+                     cloakColour);
     // An open hand, palm out, fingers up.
-    for (double fx : {4.5, 6.7, 8.9, 10.9}) {
-        zopi.fillCapsule({fx, 25}, {fx - 0.6, 19 + (fx == 6.7 || fx == 8.9 ? -1 : 0.5)}, 1.9,
-                         black);
-    }
-    zopi.fillEllipse({7.7, 26.5}, 4.6, 4.2, black);
-    zopi.fillCapsule({12.5, 28}, {14.5, 24}, 1.9, black);
-    for (double fx : {4.5, 6.7, 8.9, 10.9}) {
-        zopi.fillCapsule({fx, 25}, {fx - 0.6, 19 + (fx == 6.7 || fx == 8.9 ? -1 : 0.5)}, 0.9, skin);
-    }
-    zopi.fillCapsule({12.5, 28}, {14.5, 24}, 0.9, skin);
-    zopi.fillEllipse({7.7, 26.5}, 3.6, 3.2, skin);
+    outlinedSilhouette(zopi,
+                       {
+                           {{4.5, 25}, {3.9, 19.5}, 0.9}, // fingers
+                           {{6.7, 25}, {6.1, 18}, 0.9},
+                           {{8.9, 25}, {8.3, 18}, 0.9},
+                           {{10.9, 25}, {10.3, 19.5}, 0.9},
+                           {{12.5, 28}, {14.5, 24}, 0.9},   // thumb
+                           {{7.2, 26.5}, {8.2, 26.5}, 3.3}, // palm
+                       },
+                       skin, 1);
 }
 
 void drawFace(Canvas& zopi) {

@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Pictures, Hand,
                          testing::Values(HandCase{"fist.bmp", true}, HandCase{"scissors.bmp", true},
                                          HandCase{"paper.bmp", false}),
                          [](const testing::TestParamInfo<HandCase>& info) {
-                             return std::string(info.param.file).substr(0, 4);
+                             const std::string file = info.param.file;
+                             return file.substr(0, file.find('.'));
                          });
 
 struct ZopiCase {
