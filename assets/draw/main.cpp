@@ -16,8 +16,8 @@ namespace {
 
 constexpr std::size_t portraitColours = 29;
 constexpr std::size_t explosionColours = 5;
-// A couple of old paint programs end 8-bit files with two padding bytes; the game's portrait
-// has always carried them.
+// The portrait ends with two zero bytes after its last row, counted in its file size, as the
+// game's copy of it always has.
 constexpr int portraitTrailingBytes = 2;
 
 void write(const std::filesystem::path& file, const Bytes& bytes) {

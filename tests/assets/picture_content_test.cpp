@@ -118,7 +118,7 @@ TEST(Explosion, HasAGoldenCoreInTheMiddleOfAnOrangeFireballOnRed) {
     EXPECT_GT(gold, 60) << "core near the centre";
     EXPECT_GT(count(boom, 0xFF4A00), 300) << "fireball";
     EXPECT_GT(count(boom, 0xFF0000), count(boom, 0xFF4A00)) << "red field around it";
-    EXPECT_EQ(boom.at(0, 0) == 0xFF0000 || boom.at(0, 0) == black, true);
+    EXPECT_TRUE(boom.at(0, 0) == 0xFF0000 || boom.at(0, 0) == black) << "field to the corners";
 }
 
 } // namespace
