@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Closing the main window through the window manager (Alt+F4, which makes openbox
+# send WM_DELETE_WINDOW) in the middle of a match ends the program cleanly.
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/xsession.sh"
+source "$here/game.sh"
+bin=${1:?usage: close_box.sh PATH_TO_ZOPI}
+
+game_start "$bin"
+
+# A few rounds first, so a match is under way (no match can end this soon).
+for rect in "${GUU_RECT[*]}" "${CHOKI_RECT[*]}" "${PAA_RECT[*]}"; do
+    # shellcheck disable=SC2086
+    xs_click_rect "$MAIN" $rect
+    ! box=$(xs_poll_window_ms "$BOX_TITLE" "$ROUND_POLL_MS") || xs_fail "a message box came up in the first rounds of a match"
+done
+
+xs_focus "$MAIN" || xs_fail "main window went away before it could be closed"
+xdotool key alt+F4 || xs_fail "xdotool key alt+F4 failed"
+
+deadline=$((SECONDS + 30))
+until xs_wait_exit 0; do
+    ((SECONDS < deadline)) || xs_fail "program still running 30 s after its main window was closed (main window mapped: $(xs_is_mapped "$MAIN" && echo yes || echo no))"
+    [[ -z "$(xs_windows "$BOX_TITLE")" ]] || xs_fail "closing the main window brought up a message box instead of ending the program"
+    sleep 0.1
+done
+[[ "$XS_APP_RC" == 0 ]] || xs_fail "program exited with status $XS_APP_RC after its main window was closed, expected 0"
+xs_log "close box checks passed"

@@ -1,0 +1,84 @@
+# shellcheck shell=bash
+# Driving the game through its windows. Source after xsession.sh.
+
+BOX_TITLE=ZOPI
+MAIN_TITLE=ゾピ大決戦
+REPLAY_TITLE=もう一回？
+
+# Client rectangles (x y w h) of the main window's buttons and the replay dialog's.
+GUU_RECT=(40 352 81 41)
+PAA_RECT=(128 352 81 41)
+CHOKI_RECT=(216 352 73 41)
+YES_RECT=(48 104 65 33)
+NO_RECT=(128 104 65 33)
+
+# How long to look for a message box after a hand click, and how long the
+# screen must stay free of boxes before an end sequence counts as over.
+ROUND_POLL_MS=700
+SEQUENCE_QUIET_MS=3000
+
+# Start the session and the game, close the greeting, and wait for the main
+# window; sets MAIN.
+game_start() {
+    local bin=$1 box
+    xs_start_session
+    xs_launch "$bin"
+    box=$(xs_wait_window "$BOX_TITLE" 60) || xs_fail "no greeting box '$BOX_TITLE' within 60 s"
+    xs_close_box "$box"
+    MAIN=$(xs_wait_window "$MAIN_TITLE" 60) || xs_fail "main window '$MAIN_TITLE' did not map within 60 s of closing the greeting"
+}
+
+game_require_running() {
+    xs_app_running || xs_fail "the program exited unexpectedly during $1 (stderr: $(tail -n 5 "$XS_TMP/app.err" 2>/dev/null))"
+}
+
+# Close message boxes one by one, starting with $1 (already mapped), until none
+# comes for a while; sets SEQUENCE_BOXES to how many were closed.
+game_close_sequence() {
+    local box=$1
+    SEQUENCE_BOXES=0
+    while [[ -n "$box" ]]; do
+        SEQUENCE_BOXES=$((SEQUENCE_BOXES + 1))
+        ((SEQUENCE_BOXES <= 20)) || xs_fail "more than 20 message boxes in a row"
+        xs_close_box "$box"
+        box=$(xs_poll_window_ms "$BOX_TITLE" "$SEQUENCE_QUIET_MS") || box=
+    done
+}
+
+# Click hand buttons, in turn, until a click brings up a message box, then
+# close the whole sequence. Sets ROUNDS (clicks that played a round, with no
+# box) and SEQUENCE_BOXES. The first hand is picked by $1 (0, 1 or 2).
+game_play_to_end() {
+    local turn=${1:-0} clicks box
+    local -a rects=("${GUU_RECT[*]}" "${PAA_RECT[*]}" "${CHOKI_RECT[*]}")
+    ROUNDS=0
+    for ((clicks = 1; clicks <= 300; clicks++)); do
+        # shellcheck disable=SC2086
+        xs_click_rect "$MAIN" ${rects[$(((turn + clicks) % 3))]}
+        if box=$(xs_poll_window_ms "$BOX_TITLE" "$ROUND_POLL_MS"); then
+            game_close_sequence "$box"
+            return 0
+        fi
+        [[ -z "$(xs_windows "$REPLAY_TITLE")" ]] || xs_fail "replay dialog opened on a hand click after $ROUNDS rounds, with no end sequence"
+        game_require_running "play"
+        ROUNDS=$((ROUNDS + 1))
+    done
+    xs_fail "no end of match after 300 hand clicks"
+}
+
+# A victory shows five boxes, a defeat four; and a match needs at least ten rounds.
+game_check_sequence() {
+    local what=$1
+    [[ $SEQUENCE_BOXES -eq 5 || $SEQUENCE_BOXES -eq 4 ]] ||
+        xs_fail "$what: end sequence had $SEQUENCE_BOXES message boxes, expected 5 (victory) or 4 (defeat)"
+    ((ROUNDS >= 10)) || xs_fail "$what: match ended after only $ROUNDS rounds"
+    xs_log "$what: $ROUNDS rounds, then $SEQUENCE_BOXES boxes ($([[ $SEQUENCE_BOXES -eq 5 ]] && echo victory || echo defeat))"
+}
+
+# Click at the middle of the client rectangle $1..$4, where a hand button was
+# and もう一回 should now be, and wait for the replay dialog; sets DIALOG.
+game_open_replay() {
+    xs_click_rect "$MAIN" "$@"
+    DIALOG=$(xs_wait_window "$REPLAY_TITLE" 30) ||
+        xs_fail "clicking もう一回 over the hand buttons did not open '$REPLAY_TITLE' within 30 s (box up: $(xs_windows "$BOX_TITLE"))"
+}
