@@ -16,8 +16,10 @@ void FormButton::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
 }
 
-PaintedLabel::PaintedLabel(QWidget* parent, QColor background, QColor text, bool condenseToFit)
-    : QWidget(parent), background_(background), textColour_(text), condenseToFit_(condenseToFit) {
+PaintedLabel::PaintedLabel(QWidget* parent, QColor background, QColor text, bool condenseToFit,
+                           QString spokenName)
+    : QWidget(parent), background_(background), textColour_(text), condenseToFit_(condenseToFit),
+      spokenName_(spokenName.isEmpty() ? QStringLiteral("%1") : std::move(spokenName)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -26,7 +28,7 @@ void PaintedLabel::setText(const QString& text) {
     if (text == text_)
         return;
     text_ = text;
-    setAccessibleName(text);
+    setAccessibleName(spokenName_.arg(text.trimmed()));
     update();
 }
 

@@ -22,7 +22,8 @@ protected:
 class PaintedLabel : public QWidget {
     Q_OBJECT
 public:
-    PaintedLabel(QWidget* parent, QColor background, QColor text, bool condenseToFit);
+    PaintedLabel(QWidget* parent, QColor background, QColor text, bool condenseToFit,
+                 QString spokenName = {});
 
     QString text() const { return text_; }
     void setText(const QString& text);
@@ -35,6 +36,7 @@ private:
     QColor background_;
     QColor textColour_;
     bool condenseToFit_;
+    QString spokenName_; // "%1" stands for the text
 };
 
 // A bitmap painted unscaled (at one device pixel ratio) with its top-left pixel at the box's.

@@ -1,5 +1,6 @@
 #include "form_window.h"
 
+#include "accessibility.h"
 #include "controls.h"
 #include "fonts.h"
 #include "program_icon.h"
@@ -50,6 +51,7 @@ FormWindow::FormWindow(const WindowSpec& spec)
                        ? QGuiApplication::primaryScreen()->logicalDotsPerInchX()
                        : layoutDotsPerInch) {
     setObjectName(spec.window == Window::Form1 ? QStringLiteral("Form1") : QStringLiteral("Form2"));
+    installAccessibleRoles();
     setWindowTitle(spec.caption);
     setWindowIcon(programIcon());
     setFont(spec.font ? layoutFont(*spec.font, dotsPerInch_ / layoutDotsPerInch)
@@ -111,6 +113,7 @@ QWidget* FormWindow::build(const ControlSpec& spec) {
             button->setPalette(palette);
         }
         button->setFocusPolicy(Qt::StrongFocus);
+        button->setAccessibleName(spec.caption);
         connect(button, &QPushButton::clicked, this,
                 [this, name = QString::fromLatin1(spec.name)] { emit clicked(name); });
         widget = button;
@@ -118,15 +121,17 @@ QWidget* FormWindow::build(const ControlSpec& spec) {
     }
     case ControlKind::Label: {
         const QPalette& defaults = QApplication::palette();
-        auto* label = new PaintedLabel(
-            this, resolve(spec.background, defaults.color(QPalette::Window)),
-            resolve(spec.text, defaults.color(QPalette::WindowText)), spec.condenseToFit);
+        auto* label =
+            new PaintedLabel(this, resolve(spec.background, defaults.color(QPalette::Window)),
+                             resolve(spec.text, defaults.color(QPalette::WindowText)),
+                             spec.condenseToFit, QString::fromUtf8(spec.spokenName));
         label->setText(spec.caption);
         widget = label;
         break;
     }
     case ControlKind::Image:
         widget = new PictureBox(this, QPixmap(QString::fromLatin1(spec.picture)));
+        widget->setAccessibleName(QString::fromUtf8(spec.spokenName));
         break;
     case ControlKind::RoundedRectangle:
         widget = new RoundedFrame(this, frameCornerRadius * scale);

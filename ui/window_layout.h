@@ -45,6 +45,9 @@ struct ControlSpec {
     bool condenseToFit = false;
     // The box grows to the right as far as a one-line caption needs, up to the window's edge.
     bool growToFitCaption = false;
+    // What a screen reader says: for a label, "%1" stands for its caption (the caption alone
+    // when unset); for an image, what it shows.
+    const char* spokenName = nullptr;
 };
 
 struct WindowSpec {
