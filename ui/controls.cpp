@@ -93,7 +93,8 @@ void RoundedFrame::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(0, 0, width() - 1, height() - 1), cornerRadius_, cornerRadius_);
+    painter.drawRoundedRect(QRectF(0.5, 0.5, width() - 1, height() - 1), cornerRadius_,
+                            cornerRadius_);
 }
 
 } // namespace zopi
