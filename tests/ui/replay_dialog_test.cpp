@@ -131,3 +131,30 @@ TEST_F(ReplayDialog, ClosingTheMainWindowEndsTheGameDialogAndAll) {
 
 } // namespace
 } // namespace zopi
+
+namespace zopi {
+namespace {
+
+// Every caption of both windows shows whole on one line in the face the game resolves to.
+TEST(Captions, EveryCaptionFitsItsBoxOnOneLine) {
+    QtForms forms(dispatchEvent);
+    testing::BoxCloser boxes;
+    forms.showWindow(Window::Form1);
+    forms.showWindow(Window::Form2);
+    for (Window window : {Window::Form1, Window::Form2}) {
+        FormWindow* form = forms.loaded(window);
+        ASSERT_NE(form, nullptr);
+        for (const ControlSpec& spec : layoutOf(window).controls) {
+            if (spec.caption.trimmed().isEmpty())
+                continue;
+            QWidget* widget = form->control(QString::fromLatin1(spec.name));
+            const QFontMetricsF metrics(widget->font());
+            EXPECT_LE(metrics.horizontalAdvance(spec.caption), widget->width())
+                << spec.name << " " << spec.caption.toStdString();
+            EXPECT_LE(metrics.height(), widget->height() + 1) << spec.name;
+        }
+    }
+}
+
+} // namespace
+} // namespace zopi
