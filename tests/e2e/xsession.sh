@@ -6,7 +6,8 @@
 # private XDG_RUNTIME_DIR. Everything it starts (Xvfb, openbox, the game) is
 # stopped when the test script exits, whether it passes or fails.
 #
-# Set XS_KEEP=1 to keep $XS_TMP (screenshots, program output) after the run.
+# $XS_TMP (screenshots, program output, a screenshot taken at the moment of
+# failure) is kept when the test fails, or always with XS_KEEP=1.
 #
 # Windows are looked up by their exact title. `xdotool search --name` matches
 # case-insensitively, so a plain search for "ZOPI" would also find Qt's hidden
@@ -48,6 +49,10 @@ xs__stop_pid() {
 xs__cleanup() {
     local rc=$?
     trap - EXIT
+    if [[ $rc -ne 0 && -n "$XS_DISPLAY_NUM" ]] && xs__alive "$XS_XVFB_PID"; then
+        timeout 20 import -window root "$XS_TMP/at-failure.png" 2>/dev/null
+        echo "mapped windows at failure: $(timeout 10 bash -c "$(declare -f xs_describe_windows); xs_describe_windows")" >&2
+    fi
     xs__stop_pid "$XS_APP_PID"
     xs__stop_pid "$XS_WM_PID"
     xs__stop_pid "$XS_XVFB_PID"
@@ -56,7 +61,7 @@ xs__cleanup() {
             echo "--- program stderr ---" >&2
             tail -n 40 "$XS_TMP/app.err" >&2
         fi
-        echo "(test files were in $XS_TMP)" >&2
+        XS_KEEP=1
     fi
     if [[ "${XS_KEEP:-0}" != 1 ]]; then
         rm -rf "$XS_TMP"
@@ -85,7 +90,9 @@ xs_start_session() {
     local n deadline lockpid
     for ((n = 150; n < 400; n++)); do
         [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >"$XS_TMP/xvfb.log" 2>&1 &
+        # -noreset: without it the server resets when its last client leaves, so the
+        # readiness probe below, closing, could make openbox's connection fail.
+        Xvfb ":$n" -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset >"$XS_TMP/xvfb.log" 2>&1 &
         XS_XVFB_PID=$!
         deadline=$((SECONDS + 30))
         while ((SECONDS < deadline)); do
@@ -123,7 +130,7 @@ xs_start_session() {
     XS_WM_PID=$!
     deadline=$((SECONDS + 30))
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-        xs__alive "$XS_WM_PID" || xs_fail "openbox died at start: $(tail -n 5 "$XS_TMP/openbox.log")"
+        xs__alive "$XS_WM_PID" || xs_fail "openbox died at start on $DISPLAY: $(tail -n 5 "$XS_TMP/openbox.log"); Xvfb $XS_XVFB_PID alive: $(xs__alive "$XS_XVFB_PID" && echo yes || echo no); lock: '$(cat /tmp/.X$XS_DISPLAY_NUM-lock 2>&1)'; socket: $(ls -l /tmp/.X11-unix/X$XS_DISPLAY_NUM 2>&1); xvfb.log: $(tail -n 5 "$XS_TMP/xvfb.log")"
         ((SECONDS < deadline)) || xs_fail "openbox did not come up within 30 s"
         sleep 0.1
     done
@@ -182,9 +189,26 @@ xs_wait_window() {
             echo "$ids"
             return 0
         fi
-        ((SECONDS < deadline)) || return 1
+        if [[ -n "$XS_APP_PID" ]] && ! xs__alive "$XS_APP_PID"; then
+            echo "program exited while waiting for window '$title'" >&2
+            return 1
+        fi
+        if ((SECONDS >= deadline)); then
+            echo "no window '$title' after $timeout s; mapped windows: $(xs_describe_windows)" >&2
+            return 1
+        fi
         sleep 0.1
     done
+}
+
+# One line naming every mapped window that has a title (openbox's own aside).
+xs_describe_windows() {
+    local id name out=
+    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        name=$(xdotool getwindowname "$id" 2>/dev/null)
+        [[ -n "$name" && "$name" != Openbox ]] && out+="$id \"$name\" "
+    done
+    echo "${out:-none}"
 }
 
 # Like xs_wait_window but for a fraction of a second: $2 is in milliseconds.
