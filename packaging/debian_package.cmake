@@ -1,4 +1,6 @@
 # `cpack -G DEB` in the build directory makes the game's Debian package from the install rules.
+# Values go into the CPack configuration as written: the description has quotes in it.
+set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME zopi)
 set(CPACK_PACKAGE_VENDOR "The Zopi Daikessen developers")
 set(CPACK_PACKAGE_CONTACT "Zopi Daikessen developers <zopi@users.noreply.github.com>")

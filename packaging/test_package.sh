@@ -18,6 +18,8 @@ im() { if [[ -x /usr/bin/$1 ]]; then "/usr/bin/$1" "${@:2}"; else "$@"; fi; }
 # Build the package into our own directory: other tests run alongside in the same build tree.
 cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$XS_TMP/cpack" >"$XS_TMP/cpack.log" 2>&1 ||
     xs_fail "cpack failed: $(tail -n 20 "$XS_TMP/cpack.log")"
+# A warning here means a setting did not reach the package as written.
+! grep -i -A 3 warning "$XS_TMP/cpack.log" >&2 || xs_fail "cpack warned while building the package"
 debs=("$XS_TMP"/cpack/*.deb)
 [[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || xs_fail "expected one .deb from cpack, found: ${debs[*]}"
 deb=${debs[0]}
