@@ -49,6 +49,7 @@ xs__stop_pid() {
 xs__cleanup() {
     local rc=$?
     trap - EXIT
+    kill "$XS_WATCHDOG_PID" 2>/dev/null
     if [[ $rc -ne 0 && -n "$XS_DISPLAY_NUM" ]] && xs__alive "$XS_XVFB_PID"; then
         timeout 20 import -window root "$XS_TMP/at-failure.png" 2>/dev/null
         echo "mapped windows at failure: $(timeout 10 bash -c "$(declare -f xs_describe_windows); xs_describe_windows")" >&2
@@ -70,6 +71,17 @@ xs__cleanup() {
     fi
     exit "$rc"
 }
+# Should this script be killed outright (no trap runs), a watchdog stops what
+# it started: every pid it starts is written to $XS_TMP/pids.
+(
+    trap - EXIT HUP INT TERM PIPE
+    owner=$$
+    while kill -0 "$owner" 2>/dev/null; do sleep 1; done
+    [[ -r "$XS_TMP/pids" ]] && kill $(cat "$XS_TMP/pids") 2>/dev/null
+    rm -rf "$XS_TMP"
+) >/dev/null 2>&1 </dev/null &
+XS_WATCHDOG_PID=$!
+
 trap xs__cleanup EXIT
 trap 'exit 129' HUP
 trap 'exit 130' INT
@@ -94,6 +106,7 @@ xs_start_session() {
         # readiness probe below, closing, could make openbox's connection fail.
         Xvfb ":$n" -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset >"$XS_TMP/xvfb.log" 2>&1 &
         XS_XVFB_PID=$!
+        echo "$XS_XVFB_PID" >>"$XS_TMP/pids"
         deadline=$((SECONDS + 30))
         while ((SECONDS < deadline)); do
             xs__alive "$XS_XVFB_PID" || break
@@ -128,6 +141,7 @@ xs_start_session() {
         openbox --sm-disable >"$XS_TMP/openbox.log" 2>&1 &
     fi
     XS_WM_PID=$!
+    echo "$XS_WM_PID" >>"$XS_TMP/pids"
     deadline=$((SECONDS + 30))
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
         xs__alive "$XS_WM_PID" || xs_fail "openbox died at start on $DISPLAY: $(tail -n 5 "$XS_TMP/openbox.log"); Xvfb $XS_XVFB_PID alive: $(xs__alive "$XS_XVFB_PID" && echo yes || echo no); lock: '$(cat /tmp/.X$XS_DISPLAY_NUM-lock 2>&1)'; socket: $(ls -l /tmp/.X11-unix/X$XS_DISPLAY_NUM 2>&1); xvfb.log: $(tail -n 5 "$XS_TMP/xvfb.log")"
@@ -143,6 +157,7 @@ xs_launch() {
     [[ -x "$bin" ]] || xs_fail "program '$bin' is not an executable file"
     "$bin" >"$XS_TMP/app.out" 2>"$XS_TMP/app.err" </dev/null &
     XS_APP_PID=$!
+    echo "$XS_APP_PID" >>"$XS_TMP/pids"
     xs_log "started $bin as pid $XS_APP_PID"
 }
 
