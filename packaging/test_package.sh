@@ -10,6 +10,7 @@ program_icon=${3:?missing PROGRAM_ICON}
 xsession=${4:?missing XSESSION_SH}
 
 # The session library gives us $XS_TMP (removed at exit), xs_fail and the private X server.
+# shellcheck source=../tests/e2e/xsession.sh
 source "$xsession" || { echo "FAIL: cannot load $xsession" >&2; exit 1; }
 
 # The real ImageMagick, as in the session library.
@@ -34,7 +35,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 
 depends=$(field Depends)
 xs_log "Depends: $depends"
-mapfile -t alternatives < <(sed 's/, */\n/g' <<<"$depends")
+IFS=, read -ra alternatives <<<"${depends//, /,}"
 # True when one dependency (alternatives included) matches the whole regex $1.
 has_dependency() {
     local want=$1 alt
