@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034  # names and results here are read by the tests
 # Driving the game through its windows. Source after xsession.sh.
 
 BOX_TITLE=ZOPI

@@ -19,7 +19,7 @@ while [[ -z "$box" ]]; do
     game_require_running "start-up"
     [[ -n "$box" ]] || sleep 0.05
 done
-[[ $(wc -l <<<"$box") -eq 1 ]] || xs_fail "more than one greeting box: $(echo $box)"
+[[ $(wc -l <<<"$box") -eq 1 ]] || xs_fail "more than one greeting box: ${box//$'\n'/ }"
 xs_log "greeting box $box is up"
 
 # While the greeting is up, the main window stays off the screen.

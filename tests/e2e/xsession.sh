@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034  # XS_* results are read by the tests
 # Private X session for driving the game from outside, as a player would.
 #
 # Source this file from a test script. It gives the test a temporary directory
@@ -71,12 +71,14 @@ xs__cleanup() {
     fi
     exit "$rc"
 }
+
 # Should this script be killed outright (no trap runs), a watchdog stops what
 # it started: every pid it starts is written to $XS_TMP/pids.
 (
     trap - EXIT HUP INT TERM PIPE
     owner=$$
     while kill -0 "$owner" 2>/dev/null; do sleep 1; done
+    # shellcheck disable=SC2046  # one pid a line
     [[ -r "$XS_TMP/pids" ]] && kill $(cat "$XS_TMP/pids") 2>/dev/null
     rm -rf "$XS_TMP"
 ) >/dev/null 2>&1 </dev/null &
@@ -200,7 +202,7 @@ xs_wait_window() {
     while :; do
         ids=$(xs_windows "$title")
         if [[ -n "$ids" ]]; then
-            [[ $(wc -l <<<"$ids") -eq 1 ]] || xs_fail "expected one window titled '$title', found: $(echo $ids)"
+            [[ $(wc -l <<<"$ids") -eq 1 ]] || xs_fail "expected one window titled '$title', found: ${ids//$'\n'/ }"
             echo "$ids"
             return 0
         fi
