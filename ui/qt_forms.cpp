@@ -94,7 +94,7 @@ void QtForms::showWindow(Window window) {
     if (ended_)
         return;
     FormWindow* form = load(window);
-    if (ended_ || !form)
+    if (ended_) // its Load handler may have ended the program
         return;
     form->show();
     form->raise();
