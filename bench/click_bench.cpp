@@ -3,7 +3,8 @@
 // alternate between the two. The match is kept short of its end by resetting both counts once
 // either reaches 9, outside the timed part.
 //
-// Usage: click_bench [--rounds N]   prints key=value lines, times in microseconds.
+// Usage: click_bench [--rounds N] [--only game|floor]   prints key=value lines, times in
+// microseconds. --only clicks one of the two, for profiling one at a time.
 #include "caption_number.h"
 #include "floor_click_window.h"
 #include "fonts.h"
@@ -65,9 +66,14 @@ void print(const char* name, const std::vector<double>& samples) {
 
 int main(int argc, char* argv[]) {
     int rounds = 1000;
-    for (int i = 1; i + 1 < argc; ++i)
+    std::string only;
+    for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--rounds") == 0)
             rounds = std::stoi(argv[i + 1]);
+        if (std::strcmp(argv[i], "--only") == 0)
+            only = argv[i + 1];
+    }
+    const bool clickGame = only != "floor", clickFloor = only != "game";
 
     QApplication app(argc, argv);
     QApplication::setWindowIcon(zopi::programIcon());
@@ -96,14 +102,14 @@ int main(int argc, char* argv[]) {
     RepaintTimer floorTimer(&floor);
     std::vector<double> gameTimes, floorTimes;
     for (int done = -warmUpRounds; done < rounds; done += blockSize) {
-        for (int i = 0; i < blockSize; ++i) {
+        for (int i = 0; clickGame && i < blockSize; ++i) {
             if (nearMatchEnd(forms))
                 resetCounts(forms);
             const double us = gameTimer.click(gamePoint);
             if (done >= 0)
                 gameTimes.push_back(us);
         }
-        for (int i = 0; i < blockSize; ++i) {
+        for (int i = 0; clickFloor && i < blockSize; ++i) {
             const double us = floorTimer.click(floorPoint);
             if (done >= 0)
                 floorTimes.push_back(us);
@@ -114,9 +120,11 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    std::printf("qt_version=%s\nplatform=%s\nrounds=%zu\n", qVersion(),
-                qPrintable(QGuiApplication::platformName()), gameTimes.size());
-    print("game_click", gameTimes);
-    print("floor_click", floorTimes);
+    std::printf("qt_version=%s\nplatform=%s\nrounds=%d\n", qVersion(),
+                qPrintable(QGuiApplication::platformName()), rounds);
+    if (clickGame)
+        print("game_click", gameTimes);
+    if (clickFloor)
+        print("floor_click", floorTimes);
     return 0;
 }
