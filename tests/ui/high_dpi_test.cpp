@@ -6,15 +6,13 @@
 namespace zopi {
 namespace {
 
-// Run with QT_SCALE_FACTOR set (CTest does so at 2 and at 1.5); at one device pixel per
-// logical pixel there is nothing to check.
+// CTest runs these at QT_SCALE_FACTOR 2 and 1.5 as well as unscaled, where each picture pixel
+// must be exactly one screen pixel.
 class HighDpi : public testing::StartedGame {
 protected:
     void SetUp() override {
         StartedGame::SetUp();
         ratio = form1()->devicePixelRatioF();
-        if (ratio == 1.0)
-            GTEST_SKIP() << "needs a scaled display (QT_SCALE_FACTOR)";
         shot = form1()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
     int device(int logical) const { return static_cast<int>(std::floor(logical * ratio)); }
