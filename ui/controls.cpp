@@ -28,45 +28,64 @@ void PaintedLabel::setText(const QString& text) {
     if (text == text_)
         return;
     text_ = text;
+    layout_.reset();
     setAccessibleName(spokenName_.arg(text.trimmed()));
     update();
+}
+
+void PaintedLabel::resizeEvent(QResizeEvent*) {
+    layout_.reset();
+}
+
+void PaintedLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange)
+        layout_.reset();
+    QWidget::changeEvent(event);
 }
 
 void PaintedLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), background_);
-    painter.setPen(textColour_);
-    painter.setFont(font());
     if (text_.isEmpty())
         return;
+    painter.setPen(textColour_);
+    painter.setFont(font());
 
-    const QFontMetricsF metrics(font());
-    const qreal advance = metrics.horizontalAdvance(text_);
-    if (condenseToFit_ && advance > width()) {
-        // A count such as "10" is a little wider than its box: squeeze it, ink and all, rather
-        // than lose part of a digit at the edge.
-        const qreal extent = std::max(advance, metrics.boundingRect(text_).right());
-        painter.scale((width() - 1) / extent, 1.0);
-        painter.drawText(QPointF(0, metrics.ascent()), text_);
-        return;
+    if (condenseToFit_) {
+        const QFontMetricsF metrics(font());
+        const qreal advance = metrics.horizontalAdvance(text_);
+        if (advance > width()) {
+            // A count such as "10" is a little wider than its box: squeeze it, ink and all,
+            // rather than lose part of a digit at the edge.
+            const qreal extent = std::max(advance, metrics.boundingRect(text_).right());
+            painter.scale((width() - 1) / extent, 1.0);
+            painter.drawText(QPointF(0, metrics.ascent()), text_);
+            return;
+        }
     }
+    // Laid out once per text, size and font; a round repaints far more often than it changes them.
+    if (!layout_)
+        layout_ = layOut();
+    layout_->draw(&painter, QPointF(0, 0));
+}
 
-    QTextLayout layout(text_, font(), this);
+std::unique_ptr<QTextLayout> PaintedLabel::layOut() const {
+    auto layout = std::make_unique<QTextLayout>(text_, font(), const_cast<PaintedLabel*>(this));
     QTextOption option(Qt::AlignLeft | Qt::AlignTop);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
+    layout->setTextOption(option);
+    layout->beginLayout();
     qreal y = 0;
     while (y < height()) {
-        QTextLine line = layout.createLine();
+        QTextLine line = layout->createLine();
         if (!line.isValid())
             break;
         line.setLineWidth(width());
         line.setPosition(QPointF(0, y));
         y += line.height();
     }
-    layout.endLayout();
-    layout.draw(&painter, QPointF(0, 0));
+    layout->endLayout();
+    return layout;
 }
 
 PictureBox::PictureBox(QWidget* parent, const QPixmap& picture)

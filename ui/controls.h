@@ -2,7 +2,10 @@
 
 #include <QPixmap>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QWidget>
+
+#include <memory>
 
 namespace zopi {
 
@@ -30,9 +33,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    std::unique_ptr<QTextLayout> layOut() const;
+
     QString text_;
+    std::unique_ptr<QTextLayout> layout_;
     QColor background_;
     QColor textColour_;
     bool condenseToFit_;
