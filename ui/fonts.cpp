@@ -35,7 +35,10 @@ QFont layoutFont(const FontSpec& spec, double scale) {
     font.setFamilies(QStringList{layoutFontFamily} + japaneseFaces());
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.pixelSize * scale))));
     font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
-    font.setStyleStrategy(QFont::PreferDefault);
+    // IPA P Gothic has every glyph the game shows: looking for others to merge in would only
+    // cost the first paint a search through every installed face.
+    const bool preferredFaceInstalled = preferredFaces.contains(japaneseFaces().value(0));
+    font.setStyleStrategy(preferredFaceInstalled ? QFont::NoFontMerging : QFont::PreferDefault);
     return font;
 }
 
