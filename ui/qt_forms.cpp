@@ -96,6 +96,8 @@ void QtForms::showWindow(Window window) {
     FormWindow* form = load(window);
     if (ended_) // its Load handler may have ended the program
         return;
+    // A window the player minimised comes back, or もう一回 would seem to do nothing.
+    form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
     form->show();
     form->raise();
     form->activateWindow();
