@@ -262,7 +262,8 @@ std::optional<std::string> Monkey::brokenRule() {
     for (QWidget* widget : QApplication::topLevelWidgets())
         dialogs += widget->objectName() == QLatin1String("Form2") ? 1 : 0;
     if (dialogs > 1 || (dialogs == 1) != (form2() != nullptr))
-        return std::to_string(dialogs) + " replay dialogs exist";
+        return std::to_string(dialogs) + " replay dialogs exist, " +
+               (form2() ? "one loaded" : "none loaded");
     return std::nullopt;
 }
 
