@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -55,6 +56,27 @@ bool noDisplayToOpen(int argc, char* argv[]) {
            (!platform.isEmpty() || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
 }
 
+// While the application object is made, a display that is named but cannot be reached makes the
+// toolkit warn and then abort with its page about platform plugins: say it in one line instead.
+QtMessageHandler toolkitHandler = nullptr;
+void reportUnreachableDisplay(QtMsgType type, const QMessageLogContext& context,
+                              const QString& text) {
+    if (type == QtFatalMsg) {
+        const QByteArray display = qgetenv("DISPLAY");
+        std::fprintf(stderr, "zopi: no display could be opened%s%s\n",
+                     display.isEmpty() ? "" : ": DISPLAY is ", display.constData());
+        std::_Exit(1);
+    }
+    const bool aboutToAbort =
+        (qstrcmp(context.category, "qt.qpa.xcb") == 0 &&
+         text.startsWith(QLatin1String("could not connect to display"))) ||
+        (qstrcmp(context.category, "qt.qpa.plugin") == 0 &&
+         text.startsWith(QLatin1String("Could not load the Qt platform plugin")));
+    if (aboutToAbort)
+        return;
+    toolkitHandler(type, context, text);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -67,7 +89,9 @@ int main(int argc, char* argv[]) {
     // No display name: the toolkit would append it to every window title, and the message
     // boxes must be titled "ZOPI" alone.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zopi.daikessen"));
+    toolkitHandler = qInstallMessageHandler(reportUnreachableDisplay);
     QApplication app(argc, argv);
+    qInstallMessageHandler(toolkitHandler);
     QApplication::setWindowIcon(zopi::programIcon());
     zopi::installLayoutFontSubstitution();
 
