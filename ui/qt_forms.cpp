@@ -104,11 +104,15 @@ void QtForms::showWindow(Window window) {
 }
 
 void QtForms::hideWindow(Window window) {
+    if (ended_)
+        return;
     if (FormWindow* form = loaded(window))
         form->hide();
 }
 
 void QtForms::unloadWindow(Window window) {
+    if (ended_)
+        return;
     if (FormWindow* form = loaded(window)) {
         windows_[slot(window)] = nullptr;
         form->hide();
