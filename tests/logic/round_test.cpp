@@ -123,31 +123,42 @@ INSTANTIATE_TEST_SUITE_P(
                                 "引き分けか...", "Label10", 3, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RoundScore, TheTenthWinShowsAsANormalRoundWithNoBox) {
+struct TenthCase {
+    const char* name;
+    const char* wins;
+    const char* losses;
+    const char* button;
+    float draw;
+    const char* counter; // the one that reaches 10
+    const char* banner;
+};
+
+void PrintTo(const TenthCase& c, std::ostream* os) {
+    *os << '"' << c.name << '"';
+}
+
+class TenthRound : public ::testing::TestWithParam<TenthCase> {};
+
+TEST_P(TenthRound, ShowsAsANormalRoundWithNoBoxAndNoReplayButton) {
+    const TenthCase& row = GetParam();
     FakeForms forms;
-    forms.captions["Form1.Label5"] = "9";
-    forms.captions["Form1.Label6"] = "9";
-    forms.draws = {drawScissors};
-    handButtonClick(forms, *findHandButton("Command2"));
-    EXPECT_EQ(forms.form1Caption("Label5"), "10");
-    EXPECT_TRUE(forms.isVisible("Label8"));
+    forms.captions["Form1.Label5"] = row.wins;
+    forms.captions["Form1.Label6"] = row.losses;
+    forms.draws = {row.draw};
+    handButtonClick(forms, *findHandButton(row.button));
+    EXPECT_EQ(forms.form1Caption(row.counter), "10");
+    EXPECT_TRUE(forms.isVisible(row.banner));
     for (const std::string& op : forms.operations) {
         EXPECT_FALSE(op.starts_with("box")) << op;
         EXPECT_EQ(op.find("Command4"), std::string::npos) << op;
     }
 }
 
-TEST(RoundScore, TheTenthLossShowsAsANormalRoundWithNoBox) {
-    FakeForms forms;
-    forms.captions["Form1.Label5"] = "0";
-    forms.captions["Form1.Label6"] = "9";
-    forms.draws = {drawRock};
-    handButtonClick(forms, *findHandButton("Command3"));
-    EXPECT_EQ(forms.form1Caption("Label6"), "10");
-    EXPECT_TRUE(forms.isVisible("Label9"));
-    for (const std::string& op : forms.operations)
-        EXPECT_FALSE(op.starts_with("box")) << op;
-}
+INSTANTIATE_TEST_SUITE_P(
+    MatchPoint, TenthRound,
+    ::testing::Values(TenthCase{"TenthWin", "9", "9", "Command2", drawScissors, "Label5", "Label8"},
+                      TenthCase{"TenthLoss", "0", "9", "Command3", drawRock, "Label6", "Label9"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RoundScore, TheWinCounterAsBuiltReadsAsZero) {
     FakeForms forms;
