@@ -162,6 +162,9 @@ std::string Monkey::clickOnAControl(FormWindow* window) {
 }
 
 std::string Monkey::clickAt(FormWindow* window, QPoint point) {
+    // While the greeting is up the main window is not on screen yet: no click can reach it.
+    if (!window->windowHandle())
+        return "click on " + describe(window->window(), "") + "before it is shown";
     const std::string what = "click " + describe(window, point);
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, point);
     return what;
