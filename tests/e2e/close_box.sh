@@ -18,11 +18,5 @@ done
 xs_focus "$MAIN" || xs_fail "main window went away before it could be closed"
 xdotool key alt+F4 || xs_fail "xdotool key alt+F4 failed"
 
-deadline=$((SECONDS + 30))
-until xs_wait_exit 0; do
-    ((SECONDS < deadline)) || xs_fail "program still running 30 s after its main window was closed (main window mapped: $(xs_is_mapped "$MAIN" && echo yes || echo no))"
-    [[ -z "$(xs_windows "$BOX_TITLE")" ]] || xs_fail "closing the main window brought up a message box instead of ending the program"
-    sleep 0.1
-done
-[[ "$XS_APP_RC" == 0 ]] || xs_fail "program exited with status $XS_APP_RC after its main window was closed, expected 0"
+game_expect_clean_exit "its main window was closed"
 xs_log "close box checks passed"

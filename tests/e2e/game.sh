@@ -82,3 +82,15 @@ game_open_replay() {
     DIALOG=$(xs_wait_window "$REPLAY_TITLE" 30) ||
         xs_fail "clicking もう一回 over the hand buttons did not open '$REPLAY_TITLE' within 30 s (box up: $(xs_windows "$BOX_TITLE"))"
 }
+
+# Wait up to 30 s for the program to exit with status 0 after $1 (what the test did), failing
+# if a message box comes up meanwhile.
+game_expect_clean_exit() {
+    local after=$1 deadline=$((SECONDS + 30))
+    until xs_wait_exit 0; do
+        ((SECONDS < deadline)) || xs_fail "program still running 30 s after $after"
+        [[ -z "$(xs_windows "$BOX_TITLE")" ]] || xs_fail "a message box came up after $after"
+        sleep 0.1
+    done
+    [[ "$XS_APP_RC" == 0 ]] || xs_fail "program exited with status $XS_APP_RC after $after, expected 0"
+}

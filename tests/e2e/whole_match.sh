@@ -54,11 +54,5 @@ box=$(xs_wait_window "$BOX_TITLE" 30) || xs_fail "no parting box within 30 s of 
 game_close_sequence "$box"
 [[ $SEQUENCE_BOXES -eq 1 ]] || xs_fail "いいえ brought up $SEQUENCE_BOXES message boxes, expected one"
 
-deadline=$((SECONDS + 30))
-until xs_wait_exit 0; do
-    ((SECONDS < deadline)) || xs_fail "program still running 30 s after the parting box was closed"
-    [[ -z "$(xs_windows "$BOX_TITLE")" ]] || xs_fail "another message box came up after the parting box"
-    sleep 0.1
-done
-[[ "$XS_APP_RC" == 0 ]] || xs_fail "program exited with status $XS_APP_RC after いいえ, expected 0"
+game_expect_clean_exit "いいえ and the parting box"
 xs_log "whole match checks passed"

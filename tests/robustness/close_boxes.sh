@@ -36,11 +36,5 @@ game_open_replay "${PAA_RECT[@]}"
 xs_log "もう一回 brought the minimised dialog back"
 
 close_by_window_manager "$MAIN"
-deadline=$((SECONDS + 30))
-until xs_wait_exit 0; do
-    ((SECONDS < deadline)) || xs_fail "still running 30 s after the main window was closed with the replay dialog up"
-    [[ -z "$(xs_windows "$BOX_TITLE")" ]] || xs_fail "closing the main window brought up a message box"
-    sleep 0.1
-done
-[[ $XS_APP_RC == 0 ]] || xs_fail "exit status $XS_APP_RC after the main window was closed, expected 0"
+game_expect_clean_exit "the main window was closed with the replay dialog up"
 xs_log "closing the main window with the dialog up ended the program"
