@@ -30,16 +30,16 @@ void installLayoutFontSubstitution() {
     QFont::insertSubstitutions(layoutFontFamily, japaneseFaces());
 }
 
-QFont layoutFont(const FontSpec& spec, double scale) {
-    QFont font;
-    font.setFamilies(QStringList{layoutFontFamily} + japaneseFaces());
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.pixelSize * scale))));
-    font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
+QFont layoutFont(const Font& font, double scale) {
+    QFont result;
+    result.setFamilies(QStringList{layoutFontFamily} + japaneseFaces());
+    result.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize * scale))));
+    result.setWeight(font.bold ? QFont::Bold : QFont::Normal);
     // IPA P Gothic has every glyph the game shows: looking for others to merge in would only
     // cost the first paint a search through every installed face.
     const bool preferredFaceInstalled = preferredFaces.contains(japaneseFaces().value(0));
-    font.setStyleStrategy(preferredFaceInstalled ? QFont::NoFontMerging : QFont::PreferDefault);
-    return font;
+    result.setStyleStrategy(preferredFaceInstalled ? QFont::NoFontMerging : QFont::PreferDefault);
+    return result;
 }
 
 QFont defaultJapaneseFont() {

@@ -14,7 +14,7 @@ inline const QString layoutFontFamily = QStringLiteral("ＭＳ Ｐゴシック")
 void installLayoutFontSubstitution();
 
 // The layouts' face at the given size, scaled from 96 dots per inch by `scale`.
-QFont layoutFont(const FontSpec& spec, double scale);
+QFont layoutFont(const Font& font, double scale);
 
 // The desktop's default font, with a Japanese face behind it for the glyphs it lacks.
 QFont defaultJapaneseFont();

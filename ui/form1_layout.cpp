@@ -2,17 +2,17 @@
 
 namespace zopi {
 
-const WindowSpec& form1Layout() {
+const WindowLayout& form1Layout() {
     using enum ControlKind;
     static const QColor grey{0xC0, 0xC0, 0xC0};
-    static const WindowSpec layout{
+    static const WindowLayout layout{
         .window = Window::Form1,
         .caption = QStringLiteral("ゾピ大決戦"),
         .left = 4410,
         .top = 2985,
         .width = 4695,
         .height = 6045,
-        .font = FontSpec{15},
+        .font = Font{15},
         .background = grey,
         .maximizable = false,
         .controls =
@@ -32,7 +32,7 @@ const WindowSpec& form1Layout() {
                  .width = 1215,
                  .height = 615,
                  .caption = QStringLiteral("ぱあ"),
-                 .font = FontSpec{12},
+                 .font = Font{12},
                  .background = systemWindowBackground,
                  .flat = true},
                 {.name = "Command3",
@@ -42,7 +42,7 @@ const WindowSpec& form1Layout() {
                  .width = 1095,
                  .height = 615,
                  .caption = QStringLiteral("ちょき"),
-                 .font = FontSpec{12}},
+                 .font = Font{12}},
                 {.name = "Command2",
                  .kind = PushButton,
                  .left = 600,
@@ -50,7 +50,7 @@ const WindowSpec& form1Layout() {
                  .width = 1215,
                  .height = 615,
                  .caption = QStringLiteral("ぐう"),
-                 .font = FontSpec{12}},
+                 .font = Font{12}},
                 {.name = "Image6",
                  .kind = Image,
                  .left = 360,
@@ -105,7 +105,7 @@ const WindowSpec& form1Layout() {
                  .width = 1455,
                  .height = 375,
                  .caption = QStringLiteral("引き分け"),
-                 .font = FontSpec{24, true},
+                 .font = Font{24, true},
                  .background = fixed(grey),
                  .visible = false},
                 {.name = "Label9",
@@ -115,7 +115,7 @@ const WindowSpec& form1Layout() {
                  .width = 855,
                  .height = 495,
                  .caption = QStringLiteral("負け"),
-                 .font = FontSpec{27, true},
+                 .font = Font{27, true},
                  .background = fixed(grey),
                  .text = fixed(QColor(0x80, 0x80, 0xFF)),
                  .visible = false},
@@ -126,7 +126,7 @@ const WindowSpec& form1Layout() {
                  .width = 855,
                  .height = 495,
                  .caption = QStringLiteral("勝ち"),
-                 .font = FontSpec{27, true},
+                 .font = Font{27, true},
                  .background = fixed(grey),
                  .text = fixed(QColor(0xFF, 0x00, 0x00)),
                  .visible = false},
@@ -137,7 +137,7 @@ const WindowSpec& form1Layout() {
                  .width = 975,
                  .height = 255,
                  .caption = QStringLiteral("ゾピの手"),
-                 .font = FontSpec{12}},
+                 .font = Font{12}},
                 {.name = "Shape2",
                  .kind = RoundedRectangle,
                  .left = 120,
@@ -156,7 +156,7 @@ const WindowSpec& form1Layout() {
                  .top = 720,
                  .width = 2775,
                  .height = 975,
-                 .font = FontSpec{12}},
+                 .font = Font{12}},
                 {.name = "Label1",
                  .kind = Label,
                  .left = 1440,
@@ -164,7 +164,7 @@ const WindowSpec& form1Layout() {
                  .width = 1215,
                  .height = 255,
                  .caption = QStringLiteral("ゾピ大決戦"),
-                 .font = FontSpec{15, true}},
+                 .font = Font{15, true}},
                 {.name = "Image5",
                  .kind = Image,
                  .left = 360,

@@ -2,9 +2,9 @@
 
 namespace zopi {
 
-const WindowSpec& form2Layout() {
+const WindowLayout& form2Layout() {
     using enum ControlKind;
-    static const WindowSpec layout{
+    static const WindowLayout layout{
         .window = Window::Form2,
         .caption = QStringLiteral("もう一回？"),
         .left = 5265,
@@ -37,7 +37,7 @@ const WindowSpec& form2Layout() {
                  .width = 495,
                  .height = 255,
                  .caption = QStringLiteral("ゾピ"),
-                 .font = FontSpec{13}},
+                 .font = Font{13}},
                 {.name = "Image1",
                  .kind = Image,
                  .left = 120,
@@ -53,7 +53,7 @@ const WindowSpec& form2Layout() {
                  .width = 2295,
                  .height = 255,
                  .caption = QStringLiteral("もう一回やるのかね？"),
-                 .font = FontSpec{16},
+                 .font = Font{16},
                  .growToFitCaption = true},
             },
         .tabOrder = {"Command1", "Command2"},
@@ -61,7 +61,7 @@ const WindowSpec& form2Layout() {
     return layout;
 }
 
-const WindowSpec& layoutOf(Window window) {
+const WindowLayout& layoutOf(Window window) {
     return window == Window::Form1 ? form1Layout() : form2Layout();
 }
 

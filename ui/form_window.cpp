@@ -21,7 +21,7 @@ constexpr double twipsPerInch = 1440.0;
 constexpr double layoutDotsPerInch = 96.0;
 constexpr double frameCornerRadius = 8.0;
 
-QColor resolve(const ColourSpec& colour, QColor toolkitDefault) {
+QColor resolve(const Colour& colour, QColor toolkitDefault) {
     switch (colour.role) {
     case ColourRole::Fixed:
         return colour.colour;
@@ -45,37 +45,38 @@ Qt::WindowFlags frameFlags(bool maximizable) {
 
 } // namespace
 
-FormWindow::FormWindow(const WindowSpec& spec)
-    : QWidget(nullptr, frameFlags(spec.maximizable)), spec_(spec),
+FormWindow::FormWindow(const WindowLayout& layout)
+    : QWidget(nullptr, frameFlags(layout.maximizable)), layout_(layout),
       dotsPerInch_(QGuiApplication::primaryScreen()
                        ? QGuiApplication::primaryScreen()->logicalDotsPerInchX()
                        : layoutDotsPerInch) {
-    setObjectName(spec.window == Window::Form1 ? QStringLiteral("Form1") : QStringLiteral("Form2"));
+    setObjectName(layout.window == Window::Form1 ? QStringLiteral("Form1")
+                                                 : QStringLiteral("Form2"));
     installAccessibleRoles();
-    setWindowTitle(spec.caption);
+    setWindowTitle(layout.caption);
     setWindowIcon(programIcon());
-    setFont(spec.font ? layoutFont(*spec.font, dotsPerInch_ / layoutDotsPerInch)
-                      : defaultJapaneseFont());
-    if (spec.background) {
+    setFont(layout.font ? layoutFont(*layout.font, dotsPerInch_ / layoutDotsPerInch)
+                        : defaultJapaneseFont());
+    if (layout.background) {
         QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, *spec.background);
+        palette.setColor(QPalette::Window, *layout.background);
         setPalette(palette);
         setAutoFillBackground(true);
     }
 
     // Later siblings lie above earlier ones: build bottom-most first.
-    for (const ControlSpec& control : std::views::reverse(spec.controls))
+    for (const ControlLayout& control : std::views::reverse(layout.controls))
         controls_.insert(QString::fromLatin1(control.name), build(control));
     // Push buttons are child windows, above everything the window paints itself.
-    for (const ControlSpec& control : std::views::reverse(spec.controls))
+    for (const ControlLayout& control : std::views::reverse(layout.controls))
         if (control.kind == ControlKind::PushButton)
             controls_.value(QString::fromLatin1(control.name))->raise();
 
-    for (std::size_t i = 1; i < spec.tabOrder.size(); ++i)
-        setTabOrder(control(QString::fromLatin1(spec.tabOrder[i - 1])),
-                    control(QString::fromLatin1(spec.tabOrder[i])));
-    if (!spec.tabOrder.empty())
-        control(QString::fromLatin1(spec.tabOrder.front()))->setFocus(Qt::OtherFocusReason);
+    for (std::size_t i = 1; i < layout.tabOrder.size(); ++i)
+        setTabOrder(control(QString::fromLatin1(layout.tabOrder[i - 1])),
+                    control(QString::fromLatin1(layout.tabOrder[i])));
+    if (!layout.tabOrder.empty())
+        control(QString::fromLatin1(layout.tabOrder.front()))->setFocus(Qt::OtherFocusReason);
 
     placeWindow();
 }
@@ -85,27 +86,27 @@ int FormWindow::toPixels(int twips) const {
 }
 
 void FormWindow::placeWindow() {
-    const QRect client(toPixels(spec_.left), toPixels(spec_.top), toPixels(spec_.width),
-                       toPixels(spec_.height));
+    const QRect client(toPixels(layout_.left), toPixels(layout_.top), toPixels(layout_.width),
+                       toPixels(layout_.height));
     setGeometry(client);
     // Shrinking by the frame is allowed (controls are cut off, nothing moves); growing past the
     // design size is not, where the window cannot be maximised.
     setMinimumSize(1, 1);
-    if (!spec_.maximizable)
+    if (!layout_.maximizable)
         setMaximumSize(client.size());
 }
 
-QWidget* FormWindow::build(const ControlSpec& spec) {
+QWidget* FormWindow::build(const ControlLayout& control) {
     const double scale = dotsPerInch_ / layoutDotsPerInch;
     QWidget* widget = nullptr;
-    switch (spec.kind) {
+    switch (control.kind) {
     case ControlKind::PushButton: {
-        auto* button = new FormButton(spec.caption, this);
-        if (spec.flat) {
+        auto* button = new FormButton(control.caption, this);
+        if (control.flat) {
             button->setFlat(true);
             button->setAutoFillBackground(true);
         }
-        const QColor background = resolve(spec.background, QColor());
+        const QColor background = resolve(control.background, QColor());
         if (background.isValid()) {
             QPalette palette = button->palette();
             palette.setColor(QPalette::Button, background);
@@ -113,45 +114,46 @@ QWidget* FormWindow::build(const ControlSpec& spec) {
             button->setPalette(palette);
         }
         button->setFocusPolicy(Qt::StrongFocus);
-        button->setAccessibleName(spec.caption);
+        button->setAccessibleName(control.caption);
         connect(button, &QPushButton::clicked, this,
-                [this, name = QString::fromLatin1(spec.name)] { emit clicked(name); });
+                [this, name = QString::fromLatin1(control.name)] { emit clicked(name); });
         widget = button;
         break;
     }
     case ControlKind::Label: {
         const QPalette& defaults = QApplication::palette();
         auto* label =
-            new PaintedLabel(this, resolve(spec.background, defaults.color(QPalette::Window)),
-                             resolve(spec.text, defaults.color(QPalette::WindowText)),
-                             spec.condenseToFit, QString::fromUtf8(spec.spokenName));
-        label->setText(spec.caption);
+            new PaintedLabel(this, resolve(control.background, defaults.color(QPalette::Window)),
+                             resolve(control.text, defaults.color(QPalette::WindowText)),
+                             control.condenseToFit, QString::fromUtf8(control.spokenName));
+        label->setText(control.caption);
         widget = label;
         break;
     }
     case ControlKind::Image:
-        widget = new PictureBox(this, QPixmap(QString::fromLatin1(spec.picture)));
-        widget->setAccessibleName(QString::fromUtf8(spec.spokenName));
+        widget = new PictureBox(this, QPixmap(QString::fromLatin1(control.picture)));
+        widget->setAccessibleName(QString::fromUtf8(control.spokenName));
         break;
     case ControlKind::RoundedRectangle:
         widget = new RoundedFrame(this, frameCornerRadius * scale);
         break;
     }
-    widget->setObjectName(QString::fromLatin1(spec.name));
-    if (spec.kind != ControlKind::PushButton)
+    widget->setObjectName(QString::fromLatin1(control.name));
+    if (control.kind != ControlKind::PushButton)
         widget->setFocusPolicy(Qt::NoFocus);
-    if (spec.font)
-        widget->setFont(layoutFont(*spec.font, scale));
+    if (control.font)
+        widget->setFont(layoutFont(*control.font, scale));
 
-    QRect box(toPixels(spec.left), toPixels(spec.top), toPixels(spec.width), toPixels(spec.height));
-    if (spec.growToFitCaption) {
+    QRect box(toPixels(control.left), toPixels(control.top), toPixels(control.width),
+              toPixels(control.height));
+    if (control.growToFitCaption) {
         const int needed = static_cast<int>(
-            std::ceil(QFontMetricsF(widget->font()).horizontalAdvance(spec.caption)));
-        const int room = toPixels(spec_.width) - box.left();
+            std::ceil(QFontMetricsF(widget->font()).horizontalAdvance(control.caption)));
+        const int room = toPixels(layout_.width) - box.left();
         box.setWidth(std::clamp(needed, box.width(), std::max(box.width(), room)));
     }
     widget->setGeometry(box);
-    if (!spec.visible)
+    if (!control.visible)
         widget->setVisible(false);
     return widget;
 }

@@ -11,10 +11,10 @@ namespace zopi {
 class FormWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit FormWindow(const WindowSpec& spec);
+    explicit FormWindow(const WindowLayout& layout);
 
-    Window window() const { return spec_.window; }
-    const WindowSpec& spec() const { return spec_; }
+    Window window() const { return layout_.window; }
+    const WindowLayout& windowLayout() const { return layout_; }
     QWidget* control(const QString& name) const { return controls_.value(name); }
 
     // Twips to this window's pixels at the screen's dots per inch (15 twips a pixel at 96).
@@ -28,10 +28,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QWidget* build(const ControlSpec& control);
+    QWidget* build(const ControlLayout& control);
     void placeWindow();
 
-    const WindowSpec& spec_;
+    const WindowLayout& layout_;
     double dotsPerInch_;
     QHash<QString, QWidget*> controls_;
 };

@@ -13,31 +13,31 @@ namespace zopi {
 enum class ControlKind { PushButton, Label, Image, RoundedRectangle };
 
 // A font of the layout: the Japanese Gothic face at a pixel height (at 96 dots per inch).
-struct FontSpec {
+struct Font {
     int pixelSize;
     bool bold = false;
 };
 
 // A colour of the layout: unset means the toolkit's default for the kind of control.
 enum class ColourRole { Default, Fixed, WindowBackground };
-struct ColourSpec {
+struct Colour {
     ColourRole role = ColourRole::Default;
     QColor colour = {};
 };
-inline ColourSpec fixed(QColor colour) {
+inline Colour fixed(QColor colour) {
     return {ColourRole::Fixed, colour};
 }
-inline constexpr ColourSpec systemWindowBackground{ColourRole::WindowBackground, {}};
+inline constexpr Colour systemWindowBackground{ColourRole::WindowBackground, {}};
 
 // One control, as the layout tables give it: place and size in twips.
-struct ControlSpec {
+struct ControlLayout {
     const char* name;
     ControlKind kind;
     int left, top, width, height;
     QString caption = {};
-    std::optional<FontSpec> font = {}; // the window's font when unset
-    ColourSpec background = {};
-    ColourSpec text = {};
+    std::optional<Font> font = {}; // the window's font when unset
+    Colour background = {};
+    Colour text = {};
     bool flat = false;
     bool visible = true;
     const char* picture = nullptr; // resource path of an image's bitmap
@@ -50,22 +50,22 @@ struct ControlSpec {
     const char* spokenName = nullptr;
 };
 
-struct WindowSpec {
+struct WindowLayout {
     Window window;
     QString caption;
     int left, top, width, height; // the client area, twips
-    std::optional<FontSpec> font; // the desktop's default Japanese font when unset
+    std::optional<Font> font;     // the desktop's default Japanese font when unset
     std::optional<QColor> background;
     bool maximizable;
     // Topmost first. Painted controls are drawn in the reverse of this order; push buttons lie
     // above everything the window paints.
-    std::vector<ControlSpec> controls;
+    std::vector<ControlLayout> controls;
     // The Tab order of the push buttons; the first one has the focus when the window first shows.
     std::vector<const char*> tabOrder;
 };
 
-const WindowSpec& form1Layout();
-const WindowSpec& form2Layout();
-const WindowSpec& layoutOf(Window window);
+const WindowLayout& form1Layout();
+const WindowLayout& form2Layout();
+const WindowLayout& layoutOf(Window window);
 
 } // namespace zopi

@@ -144,8 +144,8 @@ std::string Monkey::clickAnywhere(FormWindow* window) {
 
 std::string Monkey::clickOnAControl(FormWindow* window) {
     std::vector<QWidget*> targets;
-    for (const ControlSpec& spec : window->spec().controls) {
-        QWidget* target = control(window, spec.name);
+    for (const ControlLayout& item : window->windowLayout().controls) {
+        QWidget* target = control(window, item.name);
         if (target->isVisibleTo(window) && !isNo(window, target) &&
             !(target->geometry() & window->rect()).isEmpty())
             targets.push_back(target);
@@ -193,8 +193,8 @@ std::string Monkey::pressKey(FormWindow* window) {
 }
 
 std::string Monkey::resize(FormWindow* window) {
-    const QSize size = pick(2) == 0 ? QSize(window->toPixels(window->spec().width),
-                                            window->toPixels(window->spec().height))
+    const QSize size = pick(2) == 0 ? QSize(window->toPixels(window->windowLayout().width),
+                                            window->toPixels(window->windowLayout().height))
                                     : QSize(1 + pick(700), 1 + pick(700));
     window->resize(size);
     return "resize " + describe(window->window(), "") + "to " + std::to_string(size.width()) + "x" +

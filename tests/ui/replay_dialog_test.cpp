@@ -144,14 +144,14 @@ TEST(Captions, EveryCaptionFitsItsBoxOnOneLine) {
     for (Window window : {Window::Form1, Window::Form2}) {
         FormWindow* form = forms.loaded(window);
         ASSERT_NE(form, nullptr);
-        for (const ControlSpec& spec : layoutOf(window).controls) {
-            if (spec.caption.trimmed().isEmpty())
+        for (const ControlLayout& control : layoutOf(window).controls) {
+            if (control.caption.trimmed().isEmpty())
                 continue;
-            QWidget* widget = form->control(QString::fromLatin1(spec.name));
+            QWidget* widget = form->control(QString::fromLatin1(control.name));
             const QFontMetricsF metrics(widget->font());
-            EXPECT_LE(metrics.horizontalAdvance(spec.caption), widget->width())
-                << spec.name << " " << spec.caption.toStdString();
-            EXPECT_LE(metrics.height(), widget->height() + 1) << spec.name;
+            EXPECT_LE(metrics.horizontalAdvance(control.caption), widget->width())
+                << control.name << " " << control.caption.toStdString();
+            EXPECT_LE(metrics.height(), widget->height() + 1) << control.name;
         }
     }
 }
