@@ -18,9 +18,8 @@ void putFileHeader(Bytes& out, std::uint32_t fileSize, std::uint32_t pixelOffset
 
 int paletteIndex(const std::vector<Rgb>& palette, Rgb colour) {
     const auto found = std::find(palette.begin(), palette.end(), colour);
-    if (found == palette.end()) {
+    if (found == palette.end())
         throw PictureError("a pixel's colour is missing from the palette");
-    }
     return int(found - palette.begin());
 }
 
@@ -46,9 +45,8 @@ void putInfoHeader(Bytes& out, int width, int height, int bitsPerPixel, int pale
 }
 
 void putPalette(Bytes& out, const std::vector<Rgb>& palette) {
-    for (const Rgb& c : palette) {
+    for (const Rgb& c : palette)
         out.insert(out.end(), {c.b, c.g, c.r, 0});
-    }
 }
 
 void putIndexedRows(Bytes& out, const Canvas& picture, const std::vector<Rgb>& palette,
@@ -84,9 +82,8 @@ Bytes encodeBmp24(const Canvas& picture) {
 
 Bytes encodeBmpIndexed(const Canvas& picture, const std::vector<Rgb>& palette, int bitsPerPixel,
                        int trailingBytes) {
-    if ((bitsPerPixel != 4 && bitsPerPixel != 8) || palette.size() > (1u << bitsPerPixel)) {
+    if ((bitsPerPixel != 4 && bitsPerPixel != 8) || palette.size() > (1u << bitsPerPixel))
         throw PictureError("palette too large for the bit depth");
-    }
     const std::uint32_t imageBytes =
         std::uint32_t(rowStride(picture.width(), bitsPerPixel)) * picture.height();
     const std::uint32_t offset = fileHeaderBytes + infoHeaderBytes + 4 * palette.size();
@@ -102,10 +99,8 @@ Bytes encodeBmpIndexed(const Canvas& picture, const std::vector<Rgb>& palette, i
 
 std::vector<Rgb> distinctColours(const Canvas& picture) {
     std::set<Rgb> seen;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
             seen.insert(picture.at(x, y));
-        }
-    }
     return {seen.begin(), seen.end()};
 }

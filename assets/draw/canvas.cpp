@@ -1,5 +1,7 @@
 #include "canvas.h"
 
+#include "angles.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,24 +9,20 @@ Canvas::Canvas(int width, int height, Rgb background)
     : width_(width), height_(height), pixels_(std::size_t(width) * height, background) {}
 
 void Canvas::set(int x, int y, Rgb colour) {
-    if (contains(x, y)) {
+    if (contains(x, y))
         pixels_[index(x, y)] = colour;
-    }
 }
 
 void Canvas::fillRect(int x0, int y0, int x1, int y1, Rgb colour) {
-    for (int y = std::max(y0, 0); y < std::min(y1, height_); ++y) {
-        for (int x = std::max(x0, 0); x < std::min(x1, width_); ++x) {
+    for (int y = std::max(y0, 0); y < std::min(y1, height_); ++y)
+        for (int x = std::max(x0, 0); x < std::min(x1, width_); ++x)
             pixels_[index(x, y)] = colour;
-        }
-    }
 }
 
 void Canvas::fillPolygon(const std::vector<Point>& corners, const Paint& paint) {
     const std::size_t n = corners.size();
-    if (n < 3) {
+    if (n < 3)
         return;
-    }
     std::vector<double> crossings;
     for (int y = 0; y < height_; ++y) {
         const double scan = y + 0.5;
@@ -33,17 +31,15 @@ void Canvas::fillPolygon(const std::vector<Point>& corners, const Paint& paint) 
             const Point& a = corners[i];
             const Point& b = corners[(i + 1) % n];
             // Half-open in y so a vertex shared by two edges is counted once.
-            if ((a.y <= scan) != (b.y <= scan)) {
+            if ((a.y <= scan) != (b.y <= scan))
                 crossings.push_back(a.x + (scan - a.y) * (b.x - a.x) / (b.y - a.y));
-            }
         }
         std::sort(crossings.begin(), crossings.end());
         for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
             const int from = std::max(0, int(std::ceil(crossings[i] - 0.5)));
             const int to = std::min(width_, int(std::ceil(crossings[i + 1] - 0.5)));
-            for (int x = from; x < to; ++x) {
+            for (int x = from; x < to; ++x)
                 pixels_[index(x, y)] = paint(x, y);
-            }
         }
     }
 }
@@ -53,7 +49,7 @@ void Canvas::fillPolygon(const std::vector<Point>& corners, Rgb colour) {
 }
 
 void Canvas::fillEllipse(Point centre, double rx, double ry, Rgb colour, double degrees) {
-    const double turn = degrees * M_PI / 180.0;
+    const double turn = radians(degrees);
     const double c = std::cos(turn);
     const double s = std::sin(turn);
     const double reach = std::max(rx, ry) + 1;
@@ -64,9 +60,8 @@ void Canvas::fillEllipse(Point centre, double rx, double ry, Rgb colour, double 
             const double dy = y + 0.5 - centre.y;
             const double u = (dx * c + dy * s) / rx;
             const double v = (-dx * s + dy * c) / ry;
-            if (u * u + v * v <= 1.0) {
+            if (u * u + v * v <= 1.0)
                 set(x, y, colour);
-            }
         }
     }
 }
@@ -87,53 +82,18 @@ void Canvas::fillCapsule(Point a, Point b, double radius, Rgb colour) {
                 lengthSquared > 0 ? std::clamp((px * dx + py * dy) / lengthSquared, 0.0, 1.0) : 0.0;
             const double ex = px - t * dx;
             const double ey = py - t * dy;
-            if (ex * ex + ey * ey <= radius * radius) {
+            if (ex * ex + ey * ey <= radius * radius)
                 set(x, y, colour);
-            }
         }
     }
 }
 
 void Canvas::strokePolyline(const std::vector<Point>& points, double width, Rgb colour,
                             bool closed) {
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
         fillCapsule(points[i], points[i + 1], width / 2, colour);
-    }
-    if (closed && points.size() > 2) {
+    if (closed && points.size() > 2)
         fillCapsule(points.back(), points.front(), width / 2, colour);
-    }
-    if (points.size() == 1) {
+    if (points.size() == 1)
         fillCapsule(points[0], points[0], width / 2, colour);
-    }
-}
-
-void Canvas::floodFill(int x, int y, Rgb colour) {
-    if (!contains(x, y)) {
-        return;
-    }
-    const Rgb target = at(x, y);
-    if (target == colour) {
-        return;
-    }
-    std::vector<std::pair<int, int>> pending{{x, y}};
-    while (!pending.empty()) {
-        const auto [px, py] = pending.back();
-        pending.pop_back();
-        if (!contains(px, py) || at(px, py) != target) {
-            continue;
-        }
-        pixels_[index(px, py)] = colour;
-        pending.insert(pending.end(), {{px + 1, py}, {px - 1, py}, {px, py + 1}, {px, py - 1}});
-    }
-}
-
-void Canvas::paste(const Canvas& source, int x, int y, const Rgb* skip) {
-    for (int sy = 0; sy < source.height(); ++sy) {
-        for (int sx = 0; sx < source.width(); ++sx) {
-            const Rgb c = source.at(sx, sy);
-            if (skip == nullptr || c != *skip) {
-                set(x + sx, y + sy, c);
-            }
-        }
-    }
 }

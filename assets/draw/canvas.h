@@ -47,10 +47,6 @@ public:
     void fillCapsule(Point a, Point b, double radius, Rgb colour);
     void strokePolyline(const std::vector<Point>& points, double width, Rgb colour,
                         bool closed = false);
-    // Repaints the 4-connected region of the colour found at (x, y).
-    void floodFill(int x, int y, Rgb colour);
-    // Copies `source` with its top-left corner at (x, y), skipping pixels of colour `skip`.
-    void paste(const Canvas& source, int x, int y, const Rgb* skip = nullptr);
 
 private:
     std::size_t index(int x, int y) const { return std::size_t(y) * width_ + x; }

@@ -22,9 +22,8 @@ Canvas contactSheet(const std::vector<Canvas>& pictures, int scale, Rgb seeThrou
         for (int y = 0; y < p.height() * scale; ++y) {
             for (int x = 0; x < p.width() * scale; ++x) {
                 Rgb c = p.at(x / scale, y / scale);
-                if (c == seeThrough) {
+                if (c == seeThrough)
                     c = (x / 4 + y / 4) % 2 ? checkDark : checkLight;
-                }
                 sheet.set(left + x, gap + y, c);
             }
         }

@@ -1,5 +1,7 @@
-// The explosion shown when a round is lost: a ragged fireball with a golden core, yellow rays
-// and a scrawled "ぐは", in five colours only so it fits a 16-colour file.
+// The explosion that covers ゾピ when the player wins the match: a ragged fireball with a
+// golden core, yellow rays and a scrawled "ぐは", in five colours only so it fits a 16-colour
+// file.
+#include "angles.h"
 #include "colours.h"
 #include "paths.h"
 #include "pictures.h"
@@ -12,7 +14,7 @@ constexpr Point centre{30, 44};
 
 // A black wavy stroke across the picture, from `from` in direction `degrees`.
 void wavyStroke(Canvas& boom, Point from, double degrees, double length, double wave) {
-    const double a = degrees * M_PI / 180;
+    const double a = radians(degrees);
     const double ux = std::cos(a), uy = std::sin(a);
     std::vector<Point> line;
     for (int i = 0; i <= 40; ++i) {
@@ -30,7 +32,7 @@ std::vector<Point> fireball() {
     std::vector<Point> edge;
     const int n = int(std::size(reach));
     for (int i = 0; i < n; ++i) {
-        const double a = (i * 360.0 / n - 80) * M_PI / 180;
+        const double a = radians(i * 360.0 / n - 80);
         edge.push_back(
             {centre.x + reach[i] * std::cos(a) * 0.95, centre.y + reach[i] * std::sin(a) * 1.15});
     }
@@ -68,7 +70,7 @@ Canvas drawExplosion() {
 
     // Rays shooting out from behind the fireball in every direction.
     for (double degrees : {-100.0, -55.0, -15.0, 25.0, 70.0, 115.0, 160.0, 205.0, 245.0}) {
-        const double a = degrees * M_PI / 180;
+        const double a = radians(degrees);
         boom.fillCapsule({centre.x + 10 * std::cos(a), centre.y + 10 * std::sin(a)},
                          {centre.x + 80 * std::cos(a), centre.y + 80 * std::sin(a)}, 1.5, yellow);
     }

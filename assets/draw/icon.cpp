@@ -16,9 +16,8 @@ Canvas drawIcon() {
     // Narrow face in alternating yellow and white rows (the old 16-colour dither for a pale
     // face), the monocle in the middle and a small chin below.
     icon.fillRect(11, 12, 21, 20, black);
-    for (int y = 12; y < 20; ++y) {
+    for (int y = 12; y < 20; ++y)
         icon.fillRect(12, y, 20, y + 1, y % 2 == 0 ? yellow : white);
-    }
     icon.fillRect(15, 15, 17, 17, cyan);
     icon.fillRect(14, 20, 18, 21, yellow);
 

@@ -17,13 +17,10 @@ Bytes encodeIcon(const Canvas& picture, Rgb transparent) {
     // See-through pixels are stored as colour 0 (black) with their mask bit set, which is
     // what Windows expects for plain transparency.
     Canvas colours = picture;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            if (picture.at(x, y) == transparent) {
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (picture.at(x, y) == transparent)
                 colours.set(x, y, vgaPalette()[0]);
-            }
-        }
-    }
     const int maskStride = rowStride(w, 1);
     const std::uint32_t imageBytes = std::uint32_t(rowStride(w, 4) + maskStride) * h;
     const std::uint32_t headerAndPalette = 40 + 16 * 4;
@@ -47,11 +44,9 @@ Bytes encodeIcon(const Canvas& picture, Rgb transparent) {
     putIndexedRows(out, colours, vgaPalette(), 4);
     for (int y = h - 1; y >= 0; --y) {
         Bytes row(maskStride, 0);
-        for (int x = 0; x < w; ++x) {
-            if (picture.at(x, y) == transparent) {
+        for (int x = 0; x < w; ++x)
+            if (picture.at(x, y) == transparent)
                 row[x / 8] |= std::uint8_t(0x80 >> (x % 8));
-            }
-        }
         out.insert(out.end(), row.begin(), row.end());
     }
     return out;

@@ -23,9 +23,8 @@ constexpr int portraitTrailingBytes = 2;
 void write(const std::filesystem::path& file, const Bytes& bytes) {
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    if (!out) {
+    if (!out)
         throw PictureError("cannot write " + file.string());
-    }
 }
 
 std::vector<Rgb> requireColourCount(const Canvas& picture, std::size_t expected,

@@ -18,10 +18,8 @@ void outlinedPolygon(Canvas& canvas, const std::vector<Point>& corners, Rgb fill
 }
 
 void outlinedSilhouette(Canvas& canvas, const std::vector<Limb>& limbs, Rgb fill, double outline) {
-    for (const Limb& l : limbs) {
+    for (const Limb& l : limbs)
         canvas.fillCapsule(l.from, l.to, l.radius + outline, colour::black);
-    }
-    for (const Limb& l : limbs) {
+    for (const Limb& l : limbs)
         canvas.fillCapsule(l.from, l.to, l.radius, fill);
-    }
 }

@@ -1,5 +1,6 @@
 // Paper: an open hand, palm towards the viewer, fingers spread upwards with the thumb and
 // little finger out to the sides, and the three main palm lines.
+#include "angles.h"
 #include "colours.h"
 #include "outlined_shapes.h"
 #include "paths.h"
@@ -31,7 +32,7 @@ Canvas drawPaper() {
     };
     std::vector<Limb> parts;
     for (const SpreadFinger& f : fingers) {
-        const double a = f.degrees * M_PI / 180;
+        const double a = radians(f.degrees);
         parts.push_back({{palm.x + 20 * std::cos(a), palm.y + 20 * std::sin(a)},
                          {palm.x + f.reach * std::cos(a), palm.y + f.reach * std::sin(a)},
                          f.radius});
@@ -43,7 +44,7 @@ Canvas drawPaper() {
 
     // A crease across each finger at its middle joint.
     for (const SpreadFinger& f : fingers) {
-        const double a = f.degrees * M_PI / 180;
+        const double a = radians(f.degrees);
         const Point joint{palm.x + (f.reach - 22) * std::cos(a),
                           palm.y + (f.reach - 22) * std::sin(a)};
         const double across = f.radius - 4;

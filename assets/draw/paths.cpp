@@ -1,12 +1,8 @@
 #include "paths.h"
 
-#include <cmath>
+#include "angles.h"
 
-namespace {
-double radians(double degrees) {
-    return degrees * M_PI / 180.0;
-}
-} // namespace
+#include <cmath>
 
 std::vector<Point> bezier(Point p0, Point c1, Point c2, Point p3, int steps) {
     std::vector<Point> points;
@@ -61,16 +57,14 @@ Point rotated(Point p, Point pivot, double degrees) {
 }
 
 std::vector<Point> rotated(std::vector<Point> points, Point pivot, double degrees) {
-    for (Point& p : points) {
+    for (Point& p : points)
         p = rotated(p, pivot, degrees);
-    }
     return points;
 }
 
 std::vector<Point> mirrored(std::vector<Point> points, double axis) {
-    for (Point& p : points) {
+    for (Point& p : points)
         p.x = 2 * axis - p.x;
-    }
     return points;
 }
 

@@ -1,5 +1,6 @@
 // Scissors: the index and middle fingers raised and spread in a V, the ring and little
 // fingers folded down under the thumb.
+#include "angles.h"
 #include "colours.h"
 #include "outlined_shapes.h"
 #include "paths.h"
@@ -16,10 +17,10 @@ void raisedFinger(Canvas& hand, Point root, Point tip, double radius) {
     const double dx = tip.x - root.x, dy = tip.y - root.y;
     const double length = std::hypot(dx, dy);
     const double ux = dx / length, uy = dy / length;
-    const double degrees = std::atan2(dy, dx) * 180 / M_PI;
+    const double angle = degrees(std::atan2(dy, dx));
     const Point nailCentre{tip.x - ux * 8, tip.y - uy * 8};
-    hand.fillEllipse(nailCentre, 10.5, radius - 3.5, black, degrees);
-    hand.fillEllipse(nailCentre, 9, radius - 5, paleSkin, degrees);
+    hand.fillEllipse(nailCentre, 10.5, radius - 3.5, black, angle);
+    hand.fillEllipse(nailCentre, 9, radius - 5, paleSkin, angle);
     // Knuckle creases part-way down.
     for (double along : {0.42, 0.7}) {
         const Point c{tip.x - dx * along, tip.y - dy * along};

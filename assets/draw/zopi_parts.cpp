@@ -27,9 +27,8 @@ void drawMonocle(Canvas& canvas, Point eye) {
                           1, black);
     // A glint: a small four-pointed twinkle just off the rim.
     const int tx = int(eye.x + 5), ty = int(eye.y - 4);
-    for (auto [dx, dy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+    for (auto [dx, dy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}})
         canvas.set(tx + dx, ty + dy, yellow);
-    }
 }
 
 void drawMoustache(Canvas& canvas, Point middle, double reach) {
