@@ -2,14 +2,12 @@
 #include "handlers.h"
 #include "program_icon.h"
 #include "qt_forms.h"
+#include "start_checks.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
 
 #include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -43,60 +41,25 @@ void endOnSignals(zopi::QtForms& forms, QObject* owner) {
     sigaction(SIGINT, &action, nullptr);
 }
 
-// Without a display the X11 plugin fails to load and Qt aborts with a page about plugins; say
-// what is wrong instead. Other platforms (offscreen, a named Wayland socket) need no DISPLAY.
-bool noDisplayToOpen(int argc, char* argv[]) {
-    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "-platform") == 0)
-            platform = argv[i + 1];
-    if (!platform.isEmpty() && !platform.startsWith("xcb"))
-        return false;
-    return qEnvironmentVariableIsEmpty("DISPLAY") &&
-           (!platform.isEmpty() || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
-}
-
-// While the application object is made, a display that is named but cannot be reached makes the
-// toolkit warn and then abort with its page about platform plugins: say it in one line instead.
-QtMessageHandler toolkitHandler = nullptr;
-void reportUnreachableDisplay(QtMsgType type, const QMessageLogContext& context,
-                              const QString& text) {
-    if (type == QtFatalMsg) {
-        const QByteArray display = qgetenv("DISPLAY");
-        std::fprintf(stderr, "zopi: no display could be opened%s%s\n",
-                     display.isEmpty() ? "" : ": DISPLAY is ", display.constData());
-        std::_Exit(1);
-    }
-    const bool aboutToAbort =
-        (qstrcmp(context.category, "qt.qpa.xcb") == 0 &&
-         text.startsWith(QLatin1String("could not connect to display"))) ||
-        (qstrcmp(context.category, "qt.qpa.plugin") == 0 &&
-         text.startsWith(QLatin1String("Could not load the Qt platform plugin")));
-    if (aboutToAbort)
-        return;
-    toolkitHandler(type, context, text);
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (noDisplayToOpen(argc, argv)) {
-        std::fputs("zopi: no display could be opened: DISPLAY is not set\n", stderr);
+    if (const std::optional<int> status = zopi::answerHelpOrVersion(argc, argv))
+        return *status;
+    zopi::dropUnusableScaleFactor();
+    if (!zopi::displayOpens(argc, argv))
         return 1;
-    }
+    // A name but no display name: the toolkit would append a display name to every window
+    // title, and the message boxes must be titled "ZOPI" alone.
     QApplication::setApplicationName(QStringLiteral("zopi"));
     QApplication::setApplicationVersion(QStringLiteral(ZOPI_VERSION));
-    // No display name: the toolkit would append it to every window title, and the message
-    // boxes must be titled "ZOPI" alone.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zopi.daikessen"));
-    toolkitHandler = qInstallMessageHandler(reportUnreachableDisplay);
-    QApplication app(argc, argv);
-    qInstallMessageHandler(toolkitHandler);
+    const std::unique_ptr<QApplication> app = zopi::startToolkit(argc, argv);
     QApplication::setWindowIcon(zopi::programIcon());
     zopi::installLayoutFontSubstitution();
 
     zopi::QtForms forms(zopi::dispatchEvent);
-    endOnSignals(forms, &app);
+    endOnSignals(forms, app.get());
     forms.showWindow(zopi::Window::Form1);
     if (forms.hasEnded())
         return 0;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QApplication>
+
+#include <memory>
+#include <optional>
+
+namespace zopi {
+
+// --help and --version: prints the usage or the version and returns the exit status when one
+// of them is on the command line; every other argument is the toolkit's.
+std::optional<int> answerHelpOrVersion(int argc, char* argv[]);
+
+// A QT_SCALE_FACTOR that is not a positive number would leave the toolkit unable to show a
+// window: it is dropped with a warning, and the game runs at its natural size.
+void dropUnusableScaleFactor();
+
+// When the X11 platform is the one to start, opens and closes its display first. Returns false,
+// having said why in one line, when there is none to open.
+bool displayOpens(int argc, char* argv[]);
+
+// Makes the application object. Should the toolkit fail to start its platform, it ends the
+// program with status 1 and one line naming the platform, in place of its own page about
+// plugins; its other messages from the start-up are passed on once the platform is up.
+std::unique_ptr<QApplication> startToolkit(int& argc, char* argv[]);
+
+} // namespace zopi
