@@ -6,6 +6,7 @@
 // Usage: click_bench [--rounds N] [--only game|floor]   prints key=value lines, times in
 // microseconds. --only clicks one of the two, for profiling one at a time.
 #include "caption_number.h"
+#include "control_names.h"
 #include "floor_click_window.h"
 #include "fonts.h"
 #include "form_window.h"
@@ -46,13 +47,13 @@ void closeFirstBox() {
 
 bool nearMatchEnd(zopi::QtForms& forms) {
     using zopi::captionToNumber;
-    return captionToNumber(forms.caption(zopi::Window::Form1, "Label5")) >= 9 ||
-           captionToNumber(forms.caption(zopi::Window::Form1, "Label6")) >= 9;
+    return captionToNumber(forms.caption(zopi::Window::Form1, zopi::form1::winsCount)) >= 9 ||
+           captionToNumber(forms.caption(zopi::Window::Form1, zopi::form1::lossesCount)) >= 9;
 }
 
 void resetCounts(zopi::QtForms& forms) {
-    forms.setCaption(zopi::Window::Form1, "Label5", zopi::numberToCaption(0));
-    forms.setCaption(zopi::Window::Form1, "Label6", zopi::numberToCaption(0));
+    forms.setCaption(zopi::Window::Form1, zopi::form1::winsCount, zopi::numberToCaption(0));
+    forms.setCaption(zopi::Window::Form1, zopi::form1::lossesCount, zopi::numberToCaption(0));
     QApplication::processEvents();
 }
 
@@ -87,7 +88,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "the game's main window did not come up\n");
         return 1;
     }
-    const QPoint gamePoint = game->control(QStringLiteral("Command2"))->geometry().center();
+    const QPoint gamePoint =
+        game->control(QString::fromLatin1(zopi::form1::rockButton))->geometry().center();
 
     FloorClickWindow floor;
     floor.move(640, 100);

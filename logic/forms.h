@@ -8,6 +8,17 @@ namespace zopi {
 // The program's two windows. Control names are unique within one window only.
 enum class Window { Form1, Form2 };
 
+// The window's name, as the windows and messages give it.
+constexpr std::string_view windowName(Window window) {
+    switch (window) {
+    case Window::Form1:
+        return "Form1";
+    case Window::Form2:
+        return "Form2";
+    }
+    return "an unknown window";
+}
+
 enum class Event { Load, Click };
 
 // The operations of the forms run time that the handlers use. Controls are addressed by their

@@ -1,6 +1,7 @@
 #include "handlers.h"
 
 #include "caption_number.h"
+#include "control_names.h"
 
 #include <array>
 
@@ -11,19 +12,13 @@ namespace {
 constexpr Window main = Window::Form1;
 constexpr int matchPoint = 10;
 
-// Indexed by Hand.
-constexpr std::array<std::string_view, 3> handPictures{"Image1", "Image2", "Image3"};
-// Indexed by Outcome.
-constexpr std::array<std::string_view, 3> banners{"Label8", "Label10", "Label9"};
+using namespace form1;
 
-constexpr std::string_view standingFace = "Image5";
-constexpr std::string_view gloatingFace = "Image4";
-constexpr std::string_view explosion = "Image6";
-constexpr std::string_view speechLine = "Label2";
-constexpr std::string_view winsCount = "Label5";
-constexpr std::string_view lossesCount = "Label6";
-constexpr std::string_view oneMoreTime = "Command4";
-constexpr std::array<std::string_view, 3> handButtonNames{"Command1", "Command2", "Command3"};
+// Indexed by Hand.
+constexpr std::array<std::string_view, 3> handPictures{rockPicture, scissorsPicture, paperPicture};
+// Indexed by Outcome.
+constexpr std::array<std::string_view, 3> banners{winBanner, drawBanner, lossBanner};
+constexpr std::array<std::string_view, 3> handButtons{paperButton, rockButton, scissorsButton};
 
 std::size_t index(auto value) {
     return static_cast<std::size_t>(value);
@@ -43,7 +38,7 @@ void addOne(Forms& forms, std::string_view counter) {
 }
 
 void showHandButtons(Forms& forms) {
-    for (std::string_view name : handButtonNames)
+    for (std::string_view name : handButtons)
         forms.setVisible(main, name, true);
 }
 
@@ -85,7 +80,7 @@ void playVictory(Forms& forms, const HandButton& button) {
     forms.setVisible(main, standingFace, false);
     if (button.explosionShownAgain)
         forms.setVisible(main, explosion, true);
-    forms.setVisible(main, oneMoreTime, true);
+    forms.setVisible(main, oneMoreTimeButton, true);
 }
 
 void playDefeat(Forms& forms, const HandButton& button) {
@@ -93,7 +88,7 @@ void playDefeat(Forms& forms, const HandButton& button) {
     forms.messageBox(button.tauntBox);
     forms.messageBox(mockedBox);
     forms.messageBox(nothingHappenedBox);
-    forms.setVisible(main, oneMoreTime, true);
+    forms.setVisible(main, oneMoreTimeButton, true);
 }
 
 } // namespace
@@ -131,7 +126,7 @@ void replayYesClick(Forms& forms) {
     forms.setCaption(main, winsCount, numberToCaption(0));
     forms.setCaption(main, lossesCount, numberToCaption(0));
     showHandButtons(forms);
-    forms.setVisible(main, oneMoreTime, false);
+    forms.setVisible(main, oneMoreTimeButton, false);
     forms.setVisible(main, explosion, false);
     forms.setVisible(main, gloatingFace, true);
     forms.setVisible(main, standingFace, true);
@@ -157,7 +152,7 @@ bool dispatchEvent(Forms& forms, Window window, std::string_view control, Event 
             handButtonClick(forms, *button);
             return true;
         }
-        if (control == oneMoreTime) {
+        if (control == oneMoreTimeButton) {
             oneMoreTimeClick(forms);
             return true;
         }
@@ -165,11 +160,11 @@ bool dispatchEvent(Forms& forms, Window window, std::string_view control, Event 
     }
     if (event != Event::Click)
         return false;
-    if (control == "Command1") {
+    if (control == form2::yesButton) {
         replayYesClick(forms);
         return true;
     }
-    if (control == "Command2") {
+    if (control == form2::noButton) {
         replayNoClick(forms);
         return true;
     }

@@ -1,11 +1,13 @@
 #include "lines.h"
 
+#include "control_names.h"
+
 namespace zopi {
 
 namespace {
 constexpr std::array<HandButton, 3> handButtons{{
     {
-        .control = "Command1",
+        .control = form1::paperButton,
         .hand = Hand::Paper,
         .roundLines = {".......ふんっ", "君の実力はそのていど？こりゃびっくり！！",
                        "引き分けか..."},
@@ -17,7 +19,7 @@ constexpr std::array<HandButton, 3> handButtons{{
         .tauntBox = "ゾピ：ふっまだまだあまいね...",
     },
     {
-        .control = "Command2",
+        .control = form1::rockButton,
         .hand = Hand::Rock,
         .roundLines = {"引き分けだね！", "きいいいい！！！くやしいいいっ！", "やれやれ...弱いねえ"},
         .explodedBox = "ゾピは爆発した！",
@@ -28,7 +30,7 @@ constexpr std::array<HandButton, 3> handButtons{{
         .tauntBox = "ゾピ：もうちょっと修行したら？",
     },
     {
-        .control = "Command3",
+        .control = form1::scissorsButton,
         .hand = Hand::Scissors,
         .roundLines = {"よわすぎるよ君！", "あいこだね", "......."},
         .explodedBox = "ゾピは爆発した！！",

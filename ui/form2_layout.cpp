@@ -1,9 +1,12 @@
 #include "window_layout.h"
 
+#include "control_names.h"
+
 namespace zopi {
 
 const WindowLayout& form2Layout() {
     using enum ControlKind;
+    using namespace form2;
     static const WindowLayout layout{
         .window = Window::Form2,
         .caption = QStringLiteral("もう一回？"),
@@ -16,21 +19,21 @@ const WindowLayout& form2Layout() {
         .maximizable = true,
         .controls =
             {
-                {.name = "Command2",
+                {.name = noButton,
                  .kind = PushButton,
                  .left = 1920,
                  .top = 1560,
                  .width = 975,
                  .height = 495,
                  .caption = QStringLiteral("いいえ")},
-                {.name = "Command1",
+                {.name = yesButton,
                  .kind = PushButton,
                  .left = 720,
                  .top = 1560,
                  .width = 1095,
                  .height = 495,
                  .caption = QStringLiteral("はい")},
-                {.name = "Label2",
+                {.name = nameLabel,
                  .kind = Label,
                  .left = 1560,
                  .top = 360,
@@ -38,7 +41,7 @@ const WindowLayout& form2Layout() {
                  .height = 255,
                  .caption = QStringLiteral("ゾピ"),
                  .font = Font{13}},
-                {.name = "Image1",
+                {.name = portrait,
                  .kind = Image,
                  .left = 120,
                  .top = 120,
@@ -46,7 +49,7 @@ const WindowLayout& form2Layout() {
                  .height = 1350,
                  .picture = ":/pictures/zopi_portrait.bmp",
                  .spokenName = "ゾピ"},
-                {.name = "Label1",
+                {.name = question,
                  .kind = Label,
                  .left = 1200,
                  .top = 720,
@@ -56,13 +59,9 @@ const WindowLayout& form2Layout() {
                  .font = Font{16},
                  .growToFitCaption = true},
             },
-        .tabOrder = {"Command1", "Command2"},
+        .tabOrder = {yesButton, noButton},
     };
     return layout;
-}
-
-const WindowLayout& layoutOf(Window window) {
-    return window == Window::Form1 ? form1Layout() : form2Layout();
 }
 
 } // namespace zopi

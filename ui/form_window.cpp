@@ -50,8 +50,7 @@ FormWindow::FormWindow(const WindowLayout& layout)
       dotsPerInch_(QGuiApplication::primaryScreen()
                        ? QGuiApplication::primaryScreen()->logicalDotsPerInchX()
                        : layoutDotsPerInch) {
-    setObjectName(layout.window == Window::Form1 ? QStringLiteral("Form1")
-                                                 : QStringLiteral("Form2"));
+    setObjectName(QString::fromLatin1(windowName(layout.window)));
     installAccessibleRoles();
     setWindowTitle(layout.caption);
     setWindowIcon(programIcon());

@@ -5,6 +5,7 @@
 #include "program_icon.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -34,6 +35,13 @@ FormWindow* QtForms::loaded(Window window) const {
 }
 
 QWidget* QtForms::control(Window window, std::string_view name) const {
+    // A name the handlers got wrong would otherwise make its operation do nothing, unseen.
+    if (!hasControl(layoutOf(window), name)) {
+        qWarning().noquote() << toQString(windowName(window)) << "has no control named"
+                             << toQString(name);
+        Q_ASSERT_X(false, "QtForms", "a control name that is not in its window's layout");
+        return nullptr;
+    }
     FormWindow* form = loaded(window);
     return form ? form->control(toQString(name)) : nullptr;
 }

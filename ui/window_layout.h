@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace zopi {
@@ -31,7 +32,7 @@ inline constexpr Colour systemWindowBackground{ColourRole::WindowBackground, {}}
 
 // One control, as the layout tables give it: place and size in twips.
 struct ControlLayout {
-    const char* name;
+    std::string_view name; // from control_names.h
     ControlKind kind;
     int left, top, width, height;
     QString caption = {};
@@ -61,11 +62,14 @@ struct WindowLayout {
     // above everything the window paints.
     std::vector<ControlLayout> controls;
     // The Tab order of the push buttons; the first one has the focus when the window first shows.
-    std::vector<const char*> tabOrder;
+    std::vector<std::string_view> tabOrder;
 };
 
 const WindowLayout& form1Layout();
 const WindowLayout& form2Layout();
 const WindowLayout& layoutOf(Window window);
+
+// Whether the layout has a control of that name.
+bool hasControl(const WindowLayout& layout, std::string_view name);
 
 } // namespace zopi

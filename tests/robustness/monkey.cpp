@@ -145,7 +145,7 @@ std::string Monkey::clickAnywhere(FormWindow* window) {
 std::string Monkey::clickOnAControl(FormWindow* window) {
     std::vector<QWidget*> targets;
     for (const ControlLayout& item : window->windowLayout().controls) {
-        QWidget* target = control(window, item.name);
+        QWidget* target = window->control(QString::fromLatin1(item.name));
         if (target->isVisibleTo(window) && !isNo(window, target) &&
             !(target->geometry() & window->rect()).isEmpty())
             targets.push_back(target);
