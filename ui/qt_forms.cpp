@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <utility>
+
 namespace zopi {
 
 namespace {
@@ -20,6 +22,22 @@ std::size_t slot(Window window) {
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// Marks a handler as running for as long as it lives, however the handler is left. A Load that
+// a handler raises by showing a window runs inside that handler, so the mark is given back as it
+// was, not cleared.
+class RunningHandler {
+public:
+    explicit RunningHandler(bool& running)
+        : running_(running), was_(std::exchange(running, true)) {}
+    ~RunningHandler() { running_ = was_; }
+    RunningHandler(const RunningHandler&) = delete;
+    RunningHandler& operator=(const RunningHandler&) = delete;
+
+private:
+    bool& running_;
+    const bool was_;
+};
 
 } // namespace
 
@@ -52,26 +70,32 @@ FormWindow* QtForms::load(Window window) {
     auto* form = new FormWindow(layoutOf(window));
     windows_[slot(window)] = form;
     connect(form, &FormWindow::clicked, this,
-            [this, window](const QString& name) { raiseClick(window, name); });
-    connect(form, &FormWindow::closeRequested, this, [this, window] { closeRequested(window); });
+            [this, form](const QString& name) { raiseClick(form, name); });
+    connect(form, &FormWindow::closeRequested, this, [this, form] { closeRequested(form); });
     // Load is raised as the window is built, before it first shows.
+    const RunningHandler running(handlerRunning_);
     handler_(*this, window, {}, Event::Load);
     return form;
 }
 
-void QtForms::raiseClick(Window window, const QString& name) {
-    // One handler at a time: a click that arrives while one runs is dropped, not queued.
-    if (ended_ || handlerRunning_)
-        return;
-    handlerRunning_ = true;
-    const std::string control = name.toStdString();
-    handler_(*this, window, control, Event::Click);
-    handlerRunning_ = false;
+bool QtForms::takesInput(FormWindow* form) const {
+    // One handler at a time: input that arrives while one runs, inside its message boxes too, is
+    // dropped, not queued. So is input already queued for a window that a handler has since
+    // hidden or unloaded.
+    return !ended_ && !handlerRunning_ && loaded(form->window()) == form && form->isVisible();
 }
 
-void QtForms::closeRequested(Window window) {
-    if (ended_ || handlerRunning_)
+void QtForms::raiseClick(FormWindow* form, const QString& name) {
+    if (!takesInput(form))
         return;
+    const RunningHandler running(handlerRunning_);
+    handler_(*this, form->window(), name.toStdString(), Event::Click);
+}
+
+void QtForms::closeRequested(FormWindow* form) {
+    if (!takesInput(form))
+        return;
+    const Window window = form->window();
     if (window == Window::Form1)
         end(); // closing the main window ends the game, replay dialog and all
     else

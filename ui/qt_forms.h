@@ -46,8 +46,9 @@ signals:
 private:
     FormWindow* load(Window window);
     QWidget* control(Window window, std::string_view name) const;
-    void raiseClick(Window window, const QString& control);
-    void closeRequested(Window window);
+    bool takesInput(FormWindow* form) const;
+    void raiseClick(FormWindow* form, const QString& control);
+    void closeRequested(FormWindow* form);
 
     EventHandler handler_;
     std::array<QPointer<FormWindow>, 2> windows_;
