@@ -1,3 +1,4 @@
+#include "designed_look.h"
 #include "fonts.h"
 #include "handlers.h"
 #include "program_icon.h"
@@ -56,6 +57,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zopi.daikessen"));
     const std::unique_ptr<QApplication> app = zopi::startToolkit(argc, argv);
     QApplication::setWindowIcon(zopi::programIcon());
+    zopi::useDesignedLook();
     zopi::installLayoutFontSubstitution();
 
     zopi::QtForms forms(zopi::dispatchEvent);

@@ -1,3 +1,4 @@
+#include "designed_look.h"
 #include "fonts.h"
 #include "program_icon.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char* argv[]) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setWindowIcon(zopi::programIcon());
+    zopi::useDesignedLook();
     zopi::installLayoutFontSubstitution();
     return RUN_ALL_TESTS();
 }

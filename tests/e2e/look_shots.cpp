@@ -1,0 +1,89 @@
+// Shows the main window after a drawn round, then the replay dialog, under whatever desktop
+// theme and style the environment and arguments choose, and saves what the X server shows of
+// their client areas as DIR/main.png and DIR/replay.png.
+// Usage: zopi_look_shots DIR [TOOLKIT OPTION]...
+#include "box_closer.h"
+#include "designed_look.h"
+#include "fonts.h"
+#include "form_window.h"
+#include "handlers.h"
+#include "lines.h"
+#include "qt_forms.h"
+#include "seeded_draws.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QScreen>
+#include <QStyle>
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+namespace {
+
+using namespace zopi;
+
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "zopi_look_shots: %s\n", what);
+    std::exit(1);
+}
+
+// Waits for the window manager to make the window active (so that the focus frame is drawn
+// the same every time), paints it, and saves what the server then holds of it.
+void shoot(QWidget* window, const QString& path) {
+    if (!QTest::qWaitForWindowActive(window, 120'000))
+        fail("the window never became active");
+    window->repaint();
+    const QPixmap shot = window->screen()->grabWindow(window->winId());
+    if (shot.size() != window->size() || !shot.save(path))
+        fail("cannot grab or save the window");
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 2)
+        fail("usage: zopi_look_shots DIR [TOOLKIT OPTION]...");
+    QApplication app(argc, argv);
+    const QString dir = QString::fromLocal8Bit(argv[1]);
+    // What the desktop chose, for the test to see that its theme and style were in force.
+    std::printf("desktop style %s, window colour %s\n", qPrintable(QApplication::style()->name()),
+                qPrintable(QApplication::palette().color(QPalette::Window).name()));
+    useDesignedLook();
+    installLayoutFontSubstitution();
+    // Away from every window, so that nothing is drawn hovered.
+    QCursor::setPos(0, 0);
+
+    constexpr unsigned seed = 20261220;
+    std::printf("seed %u\n", seed);
+    std::mt19937_64 draws(seed);
+    QtForms forms([&draws](Forms& real, Window window, std::string_view control, Event event) {
+        testing::SeededDraws seeded(real, draws);
+        return dispatchEvent(seeded, window, control, event);
+    });
+    testing::BoxCloser boxes;
+    forms.showWindow(Window::Form1);
+    FormWindow* main = forms.loaded(Window::Form1);
+    if (!main || !QTest::qWaitForWindowActive(main, 120'000))
+        fail("the main window did not come up");
+
+    // ゾピ's next hand, from a copy of the generator: pressing the same hand draws the round.
+    std::mt19937_64 peek = draws;
+    const Hand his = handFromDraw(testing::SeededDraws(forms, peek).draw());
+    for (const char* name : {"Command1", "Command2", "Command3"})
+        if (findHandButton(name)->hand == his) {
+            const QPoint centre = main->control(QString::fromLatin1(name))->geometry().center();
+            QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {}, centre);
+        }
+    QApplication::processEvents();
+    if (!main->control(QStringLiteral("Label10"))->isVisible())
+        fail("the round was not drawn: no 引き分け banner");
+    shoot(main, dir + QStringLiteral("/main.png"));
+
+    forms.showWindow(Window::Form2);
+    shoot(forms.loaded(Window::Form2), dir + QStringLiteral("/replay.png"));
+    forms.end();
+    return 0;
+}
