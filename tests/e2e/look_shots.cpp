@@ -3,6 +3,7 @@
 // their client areas as DIR/main.png and DIR/replay.png.
 // Usage: zopi_look_shots DIR [TOOLKIT OPTION]...
 #include "box_closer.h"
+#include "control_names.h"
 #include "designed_look.h"
 #include "fonts.h"
 #include "form_window.h"
@@ -28,6 +29,10 @@ using namespace zopi;
 [[noreturn]] void fail(const char* what) {
     std::fprintf(stderr, "zopi_look_shots: %s\n", what);
     std::exit(1);
+}
+
+QWidget* named(FormWindow* window, std::string_view name) {
+    return window->control(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 // Waits for the window manager to make the window active (so that the focus frame is drawn
@@ -72,13 +77,13 @@ int main(int argc, char* argv[]) {
     // ゾピ's next hand, from a copy of the generator: pressing the same hand draws the round.
     std::mt19937_64 peek = draws;
     const Hand his = handFromDraw(testing::SeededDraws(forms, peek).draw());
-    for (const char* name : {"Command1", "Command2", "Command3"})
+    for (std::string_view name : {form1::paperButton, form1::rockButton, form1::scissorsButton})
         if (findHandButton(name)->hand == his) {
-            const QPoint centre = main->control(QString::fromLatin1(name))->geometry().center();
+            const QPoint centre = named(main, name)->geometry().center();
             QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {}, centre);
         }
     QApplication::processEvents();
-    if (!main->control(QStringLiteral("Label10"))->isVisible())
+    if (!named(main, form1::drawBanner)->isVisible())
         fail("the round was not drawn: no 引き分け banner");
     shoot(main, dir + QStringLiteral("/main.png"));
 
