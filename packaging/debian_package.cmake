@@ -1,17 +1,17 @@
-# `cpack -G DEB` in the build directory makes the game's Debian package from the install rules.
+# scripts/package makes the game's Debian package from the install rules with `cpack -G DEB`.
 # Values go into the CPack configuration as written: the description has quotes in it.
 set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME zopi)
 set(CPACK_PACKAGE_VENDOR "The Zopi Daikessen developers")
 set(CPACK_PACKAGE_CONTACT "Zopi Daikessen developers <zopi@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Japanese rock-paper-scissors game against the haughty Zopi")
+# Lines of at most 80 columns, a Japanese character taking two.
 set(CPACK_PACKAGE_DESCRIPTION
-    "ゾピ大決戦 (Zopi Daikessen, \"The Great Zopi Showdown\") is a small game of janken, the
-Japanese rock-paper-scissors, against ゾピ, a computer opponent who is sure nobody can beat
-him. The game is in Japanese.")
-set(CPACK_PACKAGE_HOMEPAGE_URL https://github.com/zopi/daikessen)
+    "ゾピ大決戦 (Zopi Daikessen, \"The Great Zopi Showdown\") is a small game of
+janken, the Japanese rock-paper-scissors, against ゾピ, a computer opponent who
+is sure nobody can beat him. The game is in Japanese.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-# The build keeps debugging information; the package does not need it.
+# No symbols, no debugging information, no compiler notes (the install rules drop those).
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -21,5 +21,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # name at run time, which no linker sees: without a Japanese face the text shows as empty boxes.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic | fonts-japanese-gothic")
+# CPack only says so in passing when dpkg-shlibdeps is missing, and skips libraries that no
+# package owns: a package without its Qt dependencies installs where the game cannot start.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/require_qt_dependencies.cmake)
 
 include(CPack)

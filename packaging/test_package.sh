@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build directory, unpacks it into a scratch root and checks
-# it as a desktop would see it: valid launcher entry and metainfo that point at each other, the
-# icon in every theme size and still crisp, the right dependencies, and a program that starts
-# and greets the player.
-# Usage: test_package.sh BUILD_DIR APP_ID PROGRAM_ICON XSESSION_SH
-build_dir=${1:?usage: test_package.sh BUILD_DIR APP_ID PROGRAM_ICON XSESSION_SH}
+# Checks the Debian package as Debian and a desktop would see it: lintian finds nothing, the
+# program has every hardening feature the toolchain can give, the manual page names what the
+# package installs, the launcher entry and metainfo are valid and point at each other, the icon
+# is in every theme size and still crisp, the dependencies are right, and the program the
+# launcher entry runs starts and greets the player.
+# Usage: test_package.sh DEB APP_ID PROGRAM_ICON XSESSION_SH
+deb=${1:?usage: test_package.sh DEB APP_ID PROGRAM_ICON XSESSION_SH}
 app_id=${2:?missing APP_ID}
 program_icon=${3:?missing PROGRAM_ICON}
 xsession=${4:?missing XSESSION_SH}
@@ -16,15 +17,15 @@ source "$xsession" || { echo "FAIL: cannot load $xsession" >&2; exit 1; }
 # The real ImageMagick, as in the session library.
 im() { if [[ -x /usr/bin/$1 ]]; then "/usr/bin/$1" "${@:2}"; else "$@"; fi; }
 
-# Build the package into our own directory: other tests run alongside in the same build tree.
-cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$XS_TMP/cpack" >"$XS_TMP/cpack.log" 2>&1 ||
-    xs_fail "cpack failed: $(tail -n 20 "$XS_TMP/cpack.log")"
-# A warning here means a setting did not reach the package as written.
-! grep -i -A 3 warning "$XS_TMP/cpack.log" >&2 || xs_fail "cpack warned while building the package"
-debs=("$XS_TMP"/cpack/*.deb)
-[[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || xs_fail "expected one .deb from cpack, found: ${debs[*]}"
-deb=${debs[0]}
-xs_log "built $(basename "$deb")"
+[[ -f "$deb" ]] || xs_fail "no package at $deb"
+xs_log "checking $(basename "$deb")"
+
+# --- lintian, with every tag it has: any line is a finding ---
+# (Its own warning about running as root goes to stderr, which we keep apart.)
+out=$(lintian --pedantic --display-info --display-experimental "$deb" 2>"$XS_TMP/lintian.err") ||
+    xs_fail "lintian failed: $out $(cat "$XS_TMP/lintian.err")"
+[[ -z "$out" ]] || xs_fail "lintian reports:
+$out"
 
 # --- control fields ---
 field() { dpkg-deb --field "$deb" "$1"; }
@@ -61,13 +62,50 @@ has_dependency 'fonts-ipafont-gothic \| fonts-japanese-gothic' ||
 # --- unpack ---
 root=$XS_TMP/root
 dpkg-deb -x "$deb" "$root" || xs_fail "dpkg-deb -x failed"
-bin=$root/usr/bin/zopi
+bin=$root/usr/games/zopi
 desktop=$root/usr/share/applications/$app_id.desktop
 metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
-for f in "$bin" "$desktop" "$metainfo" "$root/usr/share/doc/zopi/copyright"; do
+for f in "$bin" "$desktop" "$metainfo" "$root/usr/share/doc/zopi/copyright" "$root/usr/share/doc/zopi/changelog.gz" "$root/usr/share/man/man6/zopi.6.gz"; do
     [[ -f "$f" ]] || xs_fail "the package has no ${f#"$root"}"
 done
-[[ -x "$bin" ]] || xs_fail "/usr/bin/zopi is not executable"
+[[ -x "$bin" ]] || xs_fail "/usr/games/zopi is not executable"
+
+# --- hardening: "yes" on every line, but two the toolchain decides ---
+# Stack clash protection can only be "unknown" in a program without a frame large enough to
+# need probes. Control flow protection is marked only when every object linked in is built for
+# it, and Debian 12's C start files are not: the program can have it once they are.
+hardening=$(hardening-check "$bin" 2>&1)
+xs_log "hardening-check: $hardening"
+start_files_marked=false
+readelf -n "$(gcc -print-file-name=Scrt1.o)" | grep -q 'x86 feature: IBT, SHSTK' && start_files_marked=true
+while IFS= read -r line; do
+    case $line in
+    "$bin:" | *": yes"*) ;;
+    " Stack clash protection: unknown, no -fstack-clash-protection instructions found") ;;
+    " Control flow integrity: no, not found!") $start_files_marked &&
+        xs_fail "hardening-check: no control flow protection though the start files have it" ;;
+    *) xs_fail "hardening-check: $line" ;;
+    esac
+done <<<"$hardening"
+
+# --- the manual page names every file the package installs ---
+manual=$(MANWIDTH=200 man -l "$root/usr/share/man/man6/zopi.6.gz" 2>&1) || xs_fail "man cannot show the page: $manual"
+mapfile -t named < <(sed -n '/^FILES/,/^[A-Z]/s|^ *\(/[^ ]*\)$|\1|p' <<<"$manual")
+[[ ${#named[@]} -gt 0 ]] || xs_fail "the manual page has no FILES section with paths"
+while IFS= read -r path; do
+    path=${path#.}
+    found=false
+    for pattern in "${named[@]}"; do
+        # shellcheck disable=SC2053 # the page may name files by pattern
+        [[ $path == $pattern || ($pattern == */ && $path == "$pattern"*) ]] && found=true
+    done
+    $found || xs_fail "the manual page's FILES section does not name $path (it names ${named[*]})"
+done < <(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$')
+
+# --- the changelog is the package's ---
+version=$(dpkg-parsechangelog -l "$root/usr/share/doc/zopi/changelog.gz" -S Version) ||
+    xs_fail "dpkg-parsechangelog cannot read the changelog"
+[[ $version == "$(field Version)" ]] || xs_fail "the changelog is for $version, the package is $(field Version)"
 
 # Every library the program links to directly must come from a package it depends on.
 while read -r soname; do
@@ -84,7 +122,7 @@ done < <(objdump -p "$bin" | awk '$1 == "NEEDED" { print $2 }')
 if ! out=$(desktop-file-validate "$desktop" 2>&1) || [[ -n "$out" ]]; then
     xs_fail "desktop-file-validate reports: $out"
 fi
-out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || xs_fail "appstreamcli validate reports: $out"
+out=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || xs_fail "appstreamcli validate reports: $out"
 xs_log "appstreamcli: $out"
 
 desktop_key() { sed -n "s/^$1=//p" "$desktop"; }
@@ -115,8 +153,12 @@ rc=0
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$XS_TMP timeout 2 "$bin" >"$XS_TMP/offscreen.log" 2>&1 || rc=$?
 [[ $rc -eq 124 ]] || xs_fail "the installed program ended by itself (status $rc) instead of waiting in its greeting: $(tail -n 10 "$XS_TMP/offscreen.log")"
 
+# The launcher entry's command, found as the desktop finds it: on PATH, where /usr/games is.
+launched=$(PATH=$root/usr/games:/usr/bin:/bin command -v "$(desktop_key Exec)") ||
+    xs_fail "the desktop entry's command '$(desktop_key Exec)' is not on a PATH with /usr/games"
+[[ $launched == "$bin" ]] || xs_fail "the desktop entry runs $launched, not the package's program"
 xs_start_session
-xs_launch "$bin"
+xs_launch "$launched"
 box=$(xs_wait_window ZOPI 60) || xs_fail "the installed program showed no greeting box 'ZOPI' within 60 s"
 xs_app_running || xs_fail "the installed program ended while showing its greeting"
 xs_log "greeting box $box is up: package checks passed"

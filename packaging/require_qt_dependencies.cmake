@@ -1,0 +1,16 @@
+# Run by cpack after it made a package: a Debian package whose dependencies lack the Qt
+# libraries the program links to is removed, and cpack fails saying why.
+if(NOT CPACK_GENERATOR STREQUAL "DEB")
+    return()
+endif()
+foreach(deb IN LISTS CPACK_PACKAGE_FILES)
+    execute_process(COMMAND dpkg-deb --field ${deb} Depends
+                    OUTPUT_VARIABLE depends RESULT_VARIABLE status)
+    if(NOT status EQUAL 0 OR NOT depends MATCHES "(^|, )libqt6widgets6 ")
+        file(REMOVE ${deb})
+        message(FATAL_ERROR
+            "${deb} would not name the Qt libraries it needs (Depends: ${depends}), so it was "
+            "removed. dpkg-shlibdeps works them out: install dpkg-dev (scripts/package does) "
+            "and use the Qt 6 of Debian's packages.")
+    endif()
+endforeach()

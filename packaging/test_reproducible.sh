@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Makes the Debian package twice from copies of the source tree in two different folders, one
+# build after the other, and requires byte-identical packages: nothing of the folder or the time
+# of the build may reach them. Keeps one of them as OUT_DEB for the package checks.
+# Usage: test_reproducible.sh SOURCE_DIR OUT_DEB
+set -euo pipefail
+source_dir=${1:?usage: test_reproducible.sh SOURCE_DIR OUT_DEB}
+out_deb=${2:?missing OUT_DEB}
+fail() { printf 'FAIL: %s\n' "$*" >&2; exit 1; }
+
+# Time stamps come from the commit, as scripts/package takes them; the copies carry none of git.
+SOURCE_DATE_EPOCH=$(git -C "$source_dir" log -1 --format=%ct) ||
+    fail "$source_dir is not a git checkout: the package's time stamps come from its commit"
+export SOURCE_DATE_EPOCH
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+rm -f "$out_deb"
+# Two folders of different names and depths.
+folders=("$work/a/zopi" "$work/second/build/of/the-game")
+debs=()
+for folder in "${folders[@]}"; do
+    mkdir -p "$folder"
+    # The files git would see: tracked and new ones, none it ignores (earlier builds).
+    (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
+        while IFS= read -r -d '' f; do if [[ -e $f ]]; then printf '%s\0' "$f"; fi; done |
+        tar --null -T - -c) | tar -x -C "$folder" || fail "cannot copy the source tree to $folder"
+    echo "Making the package in $folder" >&2
+    "$folder/scripts/package" >"$folder.log" 2>&1 || fail "scripts/package failed in $folder: $(tail -n 20 "$folder.log")"
+    deb=("$folder"/build-package/*.deb)
+    [[ ${#deb[@]} -eq 1 && -f ${deb[0]} ]] || fail "expected one .deb in $folder/build-package, found: ${deb[*]}"
+    debs+=("${deb[0]}")
+done
+
+sha256sum "${debs[@]}" >&2
+if ! cmp -s "${debs[@]}"; then
+    diffoscope --text - "${debs[@]}" >&2 || true
+    fail "the two packages differ (above: where, by diffoscope)"
+fi
+
+mkdir -p "$(dirname "$out_deb")"
+cp "${debs[0]}" "$out_deb"
+echo "Both builds gave $(basename "${debs[0]}"), byte for byte" >&2
