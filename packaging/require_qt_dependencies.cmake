@@ -5,12 +5,13 @@ if(NOT CPACK_GENERATOR STREQUAL "DEB")
 endif()
 foreach(deb IN LISTS CPACK_PACKAGE_FILES)
     execute_process(COMMAND dpkg-deb --field ${deb} Depends
-                    OUTPUT_VARIABLE depends RESULT_VARIABLE status)
+                    OUTPUT_VARIABLE depends RESULT_VARIABLE status OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT status EQUAL 0 OR NOT depends MATCHES "(^|, )libqt6widgets6 ")
         file(REMOVE ${deb})
+        get_filename_component(name ${deb} NAME)
         message(FATAL_ERROR
-            "${deb} would not name the Qt libraries it needs (Depends: ${depends}), so it was "
-            "removed. dpkg-shlibdeps works them out: install dpkg-dev (scripts/package does) "
-            "and use the Qt 6 of Debian's packages.")
+            "No package made: ${name} would not depend on the Qt libraries the game needs "
+            "(Depends: ${depends}). dpkg-shlibdeps works them out: install dpkg-dev "
+            "(scripts/package does) and build with the Qt 6 of Debian's packages.")
     endif()
 endforeach()

@@ -4,8 +4,9 @@
 # package installs, the launcher entry and metainfo are valid and point at each other, the icon
 # is in every theme size and still crisp, the dependencies are right, and the program the
 # launcher entry runs starts and greets the player.
-# Usage: test_package.sh DEB APP_ID PROGRAM_ICON XSESSION_SH
-deb=${1:?usage: test_package.sh DEB APP_ID PROGRAM_ICON XSESSION_SH}
+# Usage: test_package.sh PACKAGE_DIR APP_ID PROGRAM_ICON XSESSION_SH   (PACKAGE_DIR: where
+# scripts/package left the package)
+package_dir=${1:?usage: test_package.sh PACKAGE_DIR APP_ID PROGRAM_ICON XSESSION_SH}
 app_id=${2:?missing APP_ID}
 program_icon=${3:?missing PROGRAM_ICON}
 xsession=${4:?missing XSESSION_SH}
@@ -17,15 +18,18 @@ source "$xsession" || { echo "FAIL: cannot load $xsession" >&2; exit 1; }
 # The real ImageMagick, as in the session library.
 im() { if [[ -x /usr/bin/$1 ]]; then "/usr/bin/$1" "${@:2}"; else "$@"; fi; }
 
-[[ -f "$deb" ]] || xs_fail "no package at $deb"
+debs=("$package_dir"/*.deb)
+[[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || xs_fail "expected one .deb in $package_dir, found: ${debs[*]}"
+deb=${debs[0]}
 xs_log "checking $(basename "$deb")"
 
 # --- lintian, with every tag it has: any line is a finding ---
 # (Its own warning about running as root goes to stderr, which we keep apart.)
-out=$(lintian --pedantic --display-info --display-experimental "$deb" 2>"$XS_TMP/lintian.err") ||
-    xs_fail "lintian failed: $out $(cat "$XS_TMP/lintian.err")"
+status=0
+out=$(lintian --pedantic --display-info --display-experimental "$deb" 2>"$XS_TMP/lintian.err") || status=$?
 [[ -z "$out" ]] || xs_fail "lintian reports:
 $out"
+[[ $status -eq 0 ]] || xs_fail "lintian failed (status $status): $(cat "$XS_TMP/lintian.err")"
 
 # --- control fields ---
 field() { dpkg-deb --field "$deb" "$1"; }

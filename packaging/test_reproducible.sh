@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Makes the Debian package twice from copies of the source tree in two different folders, one
-# build after the other, and requires byte-identical packages: nothing of the folder or the time
-# of the build may reach them. Keeps one of them as OUT_DEB for the package checks.
-# Usage: test_reproducible.sh SOURCE_DIR OUT_DEB
+# Makes the Debian package twice with scripts/package, from copies of the source tree in two
+# different folders, one build after the other, and requires byte-identical packages: nothing of
+# the folder or the time of the build may reach them. The first copy, in KEEP_DIR, stays for
+# the other package tests: its package is in KEEP_DIR/build-package.
+# Usage: test_reproducible.sh SOURCE_DIR KEEP_DIR
 set -euo pipefail
-source_dir=${1:?usage: test_reproducible.sh SOURCE_DIR OUT_DEB}
-out_deb=${2:?missing OUT_DEB}
+source_dir=${1:?usage: test_reproducible.sh SOURCE_DIR KEEP_DIR}
+keep_dir=${2:?missing KEEP_DIR}
 fail() { printf 'FAIL: %s\n' "$*" >&2; exit 1; }
 
 # Time stamps come from the commit, as scripts/package takes them; the copies carry none of git.
@@ -15,9 +16,9 @@ export SOURCE_DATE_EPOCH
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-rm -f "$out_deb"
+rm -rf "$keep_dir"
 # Two folders of different names and depths.
-folders=("$work/a/zopi" "$work/second/build/of/the-game")
+folders=("$keep_dir" "$work/second/build/of/the-game")
 debs=()
 for folder in "${folders[@]}"; do
     mkdir -p "$folder"
@@ -26,7 +27,8 @@ for folder in "${folders[@]}"; do
         while IFS= read -r -d '' f; do if [[ -e $f ]]; then printf '%s\0' "$f"; fi; done |
         tar --null -T - -c) | tar -x -C "$folder" || fail "cannot copy the source tree to $folder"
     echo "Making the package in $folder" >&2
-    "$folder/scripts/package" >"$folder.log" 2>&1 || fail "scripts/package failed in $folder: $(tail -n 20 "$folder.log")"
+    "$folder/scripts/package" >"$work/package.log" 2>&1 ||
+        fail "scripts/package failed in $folder: $(tail -n 20 "$work/package.log")"
     deb=("$folder"/build-package/*.deb)
     [[ ${#deb[@]} -eq 1 && -f ${deb[0]} ]] || fail "expected one .deb in $folder/build-package, found: ${deb[*]}"
     debs+=("${deb[0]}")
@@ -37,7 +39,4 @@ if ! cmp -s "${debs[@]}"; then
     diffoscope --text - "${debs[@]}" >&2 || true
     fail "the two packages differ (above: where, by diffoscope)"
 fi
-
-mkdir -p "$(dirname "$out_deb")"
-cp "${debs[0]}" "$out_deb"
 echo "Both builds gave $(basename "${debs[0]}"), byte for byte" >&2
