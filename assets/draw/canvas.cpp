@@ -13,12 +13,6 @@ void Canvas::set(int x, int y, Rgb colour) {
         pixels_[index(x, y)] = colour;
 }
 
-void Canvas::fillRect(int x0, int y0, int x1, int y1, Rgb colour) {
-    for (int y = std::max(y0, 0); y < std::min(y1, height_); ++y)
-        for (int x = std::max(x0, 0); x < std::min(x1, width_); ++x)
-            pixels_[index(x, y)] = colour;
-}
-
 void Canvas::fillPolygon(const std::vector<Point>& corners, const Paint& paint) {
     const std::size_t n = corners.size();
     if (n < 3)

@@ -37,8 +37,6 @@ public:
 
     // Pixels outside the canvas are silently clipped.
     void set(int x, int y, Rgb colour);
-    // Half-open: covers x0 <= x < x1, y0 <= y < y1.
-    void fillRect(int x0, int y0, int x1, int y1, Rgb colour);
     // Even-odd rule, so a polygon may cut holes in itself.
     void fillPolygon(const std::vector<Point>& corners, const Paint& paint);
     void fillPolygon(const std::vector<Point>& corners, Rgb colour);

@@ -26,18 +26,6 @@ std::vector<Point> arc(Point centre, double rx, double ry, double fromDegrees, d
     return points;
 }
 
-std::vector<Point> spiral(Point centre, double outerRadius, double innerRadius, double startDegrees,
-                          double turns, int steps) {
-    std::vector<Point> points;
-    for (int i = 0; i <= steps; ++i) {
-        const double t = double(i) / steps;
-        const double a = radians(startDegrees + 360.0 * turns * t);
-        const double r = outerRadius + (innerRadius - outerRadius) * t;
-        points.push_back({centre.x + r * std::cos(a), centre.y + r * std::sin(a)});
-    }
-    return points;
-}
-
 void extend(std::vector<Point>& path, const std::vector<Point>& more) {
     for (const Point& p : more) {
         if (!path.empty() && std::abs(path.back().x - p.x) < 1e-9 &&
@@ -46,26 +34,6 @@ void extend(std::vector<Point>& path, const std::vector<Point>& more) {
         }
         path.push_back(p);
     }
-}
-
-Point rotated(Point p, Point pivot, double degrees) {
-    const double c = std::cos(radians(degrees));
-    const double s = std::sin(radians(degrees));
-    const double dx = p.x - pivot.x;
-    const double dy = p.y - pivot.y;
-    return {pivot.x + dx * c - dy * s, pivot.y + dx * s + dy * c};
-}
-
-std::vector<Point> rotated(std::vector<Point> points, Point pivot, double degrees) {
-    for (Point& p : points)
-        p = rotated(p, pivot, degrees);
-    return points;
-}
-
-std::vector<Point> mirrored(std::vector<Point> points, double axis) {
-    for (Point& p : points)
-        p.x = 2 * axis - p.x;
-    return points;
 }
 
 std::vector<Point> roundedRect(double left, double top, double right, double bottom, double r) {

@@ -11,16 +11,7 @@ std::vector<Point> bezier(Point p0, Point c1, Point c2, Point p3, int steps = 16
 // Points on an ellipse, from `fromDegrees` to `toDegrees` (0 is +x, 90 is +y, i.e. downwards).
 std::vector<Point> arc(Point centre, double rx, double ry, double fromDegrees, double toDegrees,
                        int steps = 24);
-// A spiral winding from `outerRadius` in towards `innerRadius` over `turns` turns; negative
-// turns wind the other way.
-std::vector<Point> spiral(Point centre, double outerRadius, double innerRadius, double startDegrees,
-                          double turns, int steps = 48);
 // Appends `more` to `path`, dropping a duplicate joining point.
 void extend(std::vector<Point>& path, const std::vector<Point>& more);
-// Rotates every point about `pivot` (positive is clockwise on screen).
-std::vector<Point> rotated(std::vector<Point> points, Point pivot, double degrees);
-Point rotated(Point p, Point pivot, double degrees);
-// Mirrors every point in the vertical line x = axis.
-std::vector<Point> mirrored(std::vector<Point> points, double axis);
 // A rectangle with quarter-circle corners of radius r, clockwise from the top-left.
 std::vector<Point> roundedRect(double left, double top, double right, double bottom, double r);

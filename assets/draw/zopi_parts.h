@@ -1,15 +1,17 @@
-// Pieces of ゾピ shared by his standing and gloating pictures (60 x 90).
+// What ゾピ's standing and gloating pictures (60 x 90) share: the characters of their pixel
+// maps and the shading of his cloak.
 #pragma once
 
-#include "canvas.h"
+#include "pixel_map.h"
 
-// The cloak's colour at `t` across it, from navy on his left (t = 0) to near black on his
-// right (t = 1), in `steps` flat bands.
-Rgb cloakShade(double t, int steps);
+// The cloak is shaded from navy on his left to near black on his right in this many steps,
+// dithered so no step shows as a stripe. The gloating picture's colours are these and its eight
+// flat colours, exactly the 29 its 8-bit copy holds.
+inline constexpr int cloakShades = 21;
 
-// The monocle over the eye at `eye`, with its twinkle at the upper right.
-void drawMonocle(Canvas& canvas, Point eye);
-
-// The long thin moustache from under the nose at `middle`, out to `reach` pixels on each side,
-// each end winding into a spiral.
-void drawMoustache(Canvas& canvas, Point middle, double reach);
+// The legend of both maps:
+//   . peach background   k black   r red   s skin   p pale skin   c cyan   y yellow   w white
+//   N navy (a sheen on the black hat)
+//   M the cloak, shaded across from `cloakLeft` to `cloakRight`
+//   L a lit ridge of the cloak, D the shadow of a fold, E the deepest shadow where it overlaps
+Legend zopiLegend(double cloakLeft, double cloakRight);
