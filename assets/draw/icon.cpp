@@ -1,34 +1,64 @@
 // The window icon: ゾピ in black silhouette, 32 x 32, in the 16 VGA colours only.
 #include "colours.h"
 #include "pictures.h"
+#include "pixel_map.h"
+
+namespace {
+
+// Top hat with its red band and brim; the narrow face in alternating yellow and white rows
+// (the old 16-colour dither for a pale face) with the monocle, a ring with his eye behind it,
+// at its middle beside his other eye, a moustache above the jaw and the chin tapering under
+// it; the cloak widening to the bottom edge, and his cane with its hooked handle at the right.
+//   . see-through   k black   r red   y yellow   w white   c cyan
+// One row of the map a line, as the formatter would otherwise pack them two by two.
+// clang-format off
+const std::vector<std::string_view> icon = {
+    "................................",
+    "............kkkkkkkk............",
+    "...........kkkkkkkkkk...........",
+    "...........kkkkkkkkkk...........",
+    "...........kkkkkkkkkk...........",
+    "...........kkkkkkkkkk...........",
+    "...........kkkkkkkkkk...........",
+    "...........rrrrrrrrrr...........",
+    "...........rrrrrrrrrr...........",
+    "...........kkkkkkkkkk...........",
+    "........kkkkkkkkkkkkkkkk........",
+    "........kkkkkkkkkkkkkkkk........",
+    "...........kyyyyyyyyk...........",
+    "...........kwwwwwwwwk...kkkkk...",
+    "...........kyyycccyyk...kkkkk...",
+    "...........kwkwckcwwk...kk.kk...",
+    "...........kyyycccyyk...k..kk...",
+    "...........kwwwwwwwwk......kk...",
+    "...........kykkkkkkyk......kk...",
+    "...........kkwwwwwwkk......kk...",
+    "..........kkkkyyyykkkk.....kk...",
+    ".........kkkkkkyykkkkk.....kk...",
+    ".........kkkkkkkkkkkkkk....kk...",
+    ".........kkkkkkkkkkkkkk....kk...",
+    "........kkkkkkkkkkkkkkk....kk...",
+    "........kkkkkkkkkkkkkkkk...kk...",
+    "........kkkkkkkkkkkkkkkk...kk...",
+    ".......kkkkkkkkkkkkkkkkk...kk...",
+    ".......kkkkkkkkkkkkkkkkkk..kk...",
+    ".......kkkkkkkkkkkkkkkkkk..kk...",
+    "......kkkkkkkkkkkkkkkkkkk..kk...",
+    "......kkkkkkkkkkkkkkkkkkkk.kk...",
+};
+// clang-format on
+
+} // namespace
 
 Canvas drawIcon() {
     using namespace colour;
-    Canvas icon(32, 32, iconSeeThrough);
-
-    // Top hat: tall crown with a red band, then a wide brim.
-    icon.fillRect(11, 1, 21, 10, black);
-    icon.set(11, 1, iconSeeThrough); // softened corners on the crown
-    icon.set(20, 1, iconSeeThrough);
-    icon.fillRect(11, 7, 21, 9, red);
-    icon.fillRect(8, 10, 24, 12, black);
-
-    // Narrow face in alternating yellow and white rows (the old 16-colour dither for a pale
-    // face), the monocle in the middle and a small chin below.
-    icon.fillRect(11, 12, 21, 20, black);
-    for (int y = 12; y < 20; ++y)
-        icon.fillRect(12, y, 20, y + 1, y % 2 == 0 ? yellow : white);
-    icon.fillRect(15, 15, 17, 17, cyan);
-    icon.fillRect(14, 20, 18, 21, yellow);
-
-    // Cloak, from the shoulders widening down to the bottom edge.
-    icon.fillPolygon(
-        {{10, 20}, {14, 20}, {14, 21}, {18, 21}, {18, 20}, {22, 20}, {26, 32}, {6, 32}}, black);
-
-    // Cane at his right, its hooked handle at face height.
-    icon.fillRect(27, 15, 29, 32, black);
-    icon.fillRect(24, 13, 29, 15, black);
-    icon.fillRect(24, 15, 26, 16, black);
-    icon.set(24, 16, black); // the hook's tapered tip
-    return icon;
+    Canvas picture(32, 32, iconSeeThrough);
+    paintPixelMap(picture, icon,
+                  {{'.', flat(iconSeeThrough)},
+                   {'k', flat(black)},
+                   {'r', flat(red)},
+                   {'y', flat(yellow)},
+                   {'w', flat(white)},
+                   {'c', flat(cyan)}});
+    return picture;
 }
