@@ -41,13 +41,10 @@ Canvas drawScissors() {
     raisedFinger(hand, {84, 90}, {112, 14}, 11.5);                               // middle
     outlinedPolygon(hand, roundedRect(36, 76, 118, 132, 20), skin);              // back of hand
 
-    // Ring and little fingers curled down: their bent middle joints sit side by side, with a
-    // crease where each fingertip tucks under.
-    for (const double left : {73.0, 95.0}) {
-        const double right = left + 22;
-        outlinedPolygon(hand, roundedRect(left, 82 + (left - 73) / 6, right, 118, 10), skin);
-        hand.strokePolyline(arc({(left + right) / 2, 93}, 7, 2.5, 20, 160, 8), 1.5, black);
-    }
+    // Ring and little fingers curled down: their bent middle joints side by side, the little
+    // finger smaller and lower, with nothing drawn on them that could read as a face.
+    outlinedPolygon(hand, roundedRect(73, 82, 97, 118, 11), skin);
+    outlinedPolygon(hand, roundedRect(97, 88, 116, 118, 9), skin);
 
     // Thumb folded across their tips, from the heel of the hand, its nail showing.
     outlinedEllipse(hand, {50, 116}, 14, 15, skin, 20);
