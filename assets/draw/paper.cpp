@@ -11,8 +11,9 @@
 namespace {
 
 struct SpreadFinger {
-    double degrees; // direction from the middle of the palm; -90 is straight up
-    double reach;   // distance of the fingertip from the middle of the palm
+    Point from;     // where on the palm the finger's line starts
+    double degrees; // its direction from there; -90 is straight up
+    double reach;   // distance of the fingertip from there
     double radius;
 };
 
@@ -23,18 +24,19 @@ Canvas drawPaper() {
     Canvas hand(150, 150, black);
     const Point palm{76, 100};
 
+    // The thumb leaves the palm low, from its heel, so it does not read as a fifth finger.
     const SpreadFinger fingers[] = {
-        {-166, 60, 11},  // thumb
-        {-114, 80, 10},  // index
-        {-91, 85, 10.5}, // middle
-        {-67, 80, 10},   // ring
-        {-38, 66, 9},    // little
+        {{palm.x - 8, palm.y + 18}, -152, 56, 11}, // thumb
+        {palm, -114, 80, 10},                      // index
+        {palm, -91, 85, 10.5},                     // middle
+        {palm, -67, 80, 10},                       // ring
+        {palm, -38, 66, 9},                        // little
     };
     std::vector<Limb> parts;
     for (const SpreadFinger& f : fingers) {
         const double a = radians(f.degrees);
-        parts.push_back({{palm.x + 20 * std::cos(a), palm.y + 20 * std::sin(a)},
-                         {palm.x + f.reach * std::cos(a), palm.y + f.reach * std::sin(a)},
+        parts.push_back({{f.from.x + 20 * std::cos(a), f.from.y + 20 * std::sin(a)},
+                         {f.from.x + f.reach * std::cos(a), f.from.y + f.reach * std::sin(a)},
                          f.radius});
     }
     parts.push_back({{76, 120}, {76, 170}, 19}); // wrist, running off the bottom
@@ -45,8 +47,8 @@ Canvas drawPaper() {
     // A crease across each finger at its middle joint.
     for (const SpreadFinger& f : fingers) {
         const double a = radians(f.degrees);
-        const Point joint{palm.x + (f.reach - 22) * std::cos(a),
-                          palm.y + (f.reach - 22) * std::sin(a)};
+        const Point joint{f.from.x + (f.reach - 22) * std::cos(a),
+                          f.from.y + (f.reach - 22) * std::sin(a)};
         const double across = f.radius - 4;
         hand.strokePolyline({{joint.x - across * std::sin(a), joint.y + across * std::cos(a)},
                              {joint.x + across * std::sin(a), joint.y - across * std::cos(a)}},
