@@ -109,6 +109,7 @@ const std::vector<std::string_view> gloating = {
 
 Canvas drawZopiGloating() {
     Canvas zopi(60, 90, colour::peach);
+    // The cloak's shading runs across the whole spread of it, from x = 2 to 58.
     paintPixelMap(zopi, gloating, zopiLegend(2, 58));
     return zopi;
 }

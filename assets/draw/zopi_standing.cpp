@@ -106,6 +106,7 @@ const std::vector<std::string_view> standing = {
 
 Canvas drawZopiStanding() {
     Canvas zopi(60, 90, colour::peach);
+    // The cloak's shading runs across its width, from x = 8 to 52.
     paintPixelMap(zopi, standing, zopiLegend(8, 52));
     return zopi;
 }
