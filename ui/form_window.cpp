@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "fonts.h"
 #include "program_icon.h"
+#include "window_manners.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -91,8 +92,10 @@ void FormWindow::placeWindow() {
     // Shrinking by the frame is allowed (controls are cut off, nothing moves); growing past the
     // design size is not, where the window cannot be maximised.
     setMinimumSize(1, 1);
-    if (!layout_.maximizable)
+    if (!layout_.maximizable) {
         setMaximumSize(client.size());
+        keepUnmaximised(this);
+    }
 }
 
 QWidget* FormWindow::build(const ControlLayout& control) {

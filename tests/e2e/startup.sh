@@ -51,24 +51,6 @@ while (($(date +%s%3N) < end)); do
     sleep 0.1
 done
 
-# Maximising through the window manager (double click on the title bar) keeps the size.
-xs_geometry "$main"
-read -r _ _ frame_top _ < <(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-[[ -n "${frame_top:-}" ]] || xs_fail "no _NET_FRAME_EXTENTS on the main window"
-maximised() { xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT; }
-for ((try = 1; try <= 5; try++)); do
-    xs_pointer_to $((XS_X + XS_W / 2)) $((XS_Y - frame_top / 2))
-    xdotool click --repeat 2 --delay 80 1
-    deadline=$((SECONDS + 5))
-    until maximised || ((SECONDS >= deadline)); do sleep 0.1; done
-    maximised && break
-done
-maximised || xs_fail "openbox never took the main window to maximised state (double click on its title bar)"
-end=$(($(date +%s%3N) + 1500))
-while (($(date +%s%3N) < end)); do
-    xs_geometry "$main"
-    [[ "$XS_W x $XS_H" == "313 x 403" ]] || xs_fail "maximised main window has a $XS_W x $XS_H client area, expected it to stay 313 x 403"
-    sleep 0.1
-done
+# Maximising, which the window manager offers nevertheless, is checked in maximise.sh.
 game_require_running "resizing"
 xs_log "startup checks passed"

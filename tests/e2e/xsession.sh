@@ -2,8 +2,9 @@
 # Private X session for driving the game from outside, as a player would.
 #
 # Source this file from a test script. It gives the test a temporary directory
-# ($XS_TMP), a private Xvfb display with openbox as window manager, and a
-# private XDG_RUNTIME_DIR. Everything it starts (Xvfb, openbox, the game) is
+# ($XS_TMP), a private Xvfb display with openbox as window manager (fluxbox with
+# XS_WM=fluxbox; a screen of 1024x768x24 unless XS_SCREEN says otherwise), and a
+# private XDG_RUNTIME_DIR. Everything it starts (Xvfb, the window manager, the game) is
 # stopped when the test script exits, whether it passes or fails.
 #
 # $XS_TMP (screenshots, program output, a screenshot taken at the moment of
@@ -98,7 +99,7 @@ xs__alive() {
     [[ -n "$state" && "$state" != Z && "$state" != X ]]
 }
 
-# Start Xvfb on the first free display from 150 up, then openbox.
+# Start Xvfb on the first free display from 150 up, then the window manager.
 # Tests may run in parallel: a display is ours only once its lock file names our Xvfb.
 xs_start_session() {
     local n deadline lockpid
@@ -106,7 +107,7 @@ xs_start_session() {
         [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
         # -noreset: without it the server resets when its last client leaves, so the
         # readiness probe below, closing, could make openbox's connection fail.
-        Xvfb ":$n" -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset >"$XS_TMP/xvfb.log" 2>&1 &
+        Xvfb ":$n" -screen 0 "${XS_SCREEN:-1024x768x24}" -dpi 96 -nolisten tcp -noreset >"$XS_TMP/xvfb.log" 2>&1 &
         XS_XVFB_PID=$!
         echo "$XS_XVFB_PID" >>"$XS_TMP/pids"
         deadline=$((SECONDS + 30))
@@ -135,22 +136,33 @@ xs_start_session() {
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
     export LC_ALL=C.UTF-8
 
-    # openbox with its stock configuration, whatever is in the user's home
-    local rc=/etc/xdg/openbox/rc.xml
-    if [[ -r $rc ]]; then
-        openbox --sm-disable --config-file "$rc" >"$XS_TMP/openbox.log" 2>&1 &
-    else
-        openbox --sm-disable >"$XS_TMP/openbox.log" 2>&1 &
-    fi
+    local wm=${XS_WM:-openbox} rc
+    case $wm in
+    openbox)
+        # its stock configuration, whatever is in the user's home
+        rc=/etc/xdg/openbox/rc.xml
+        if [[ -r $rc ]]; then
+            openbox --sm-disable --config-file "$rc" >"$XS_TMP/wm.log" 2>&1 &
+        else
+            openbox --sm-disable >"$XS_TMP/wm.log" 2>&1 &
+        fi
+        ;;
+    fluxbox)
+        # its defaults, in a home of its own (it writes its configuration there)
+        mkdir -p "$XS_TMP/fluxbox-home"
+        HOME="$XS_TMP/fluxbox-home" fluxbox >"$XS_TMP/wm.log" 2>&1 &
+        ;;
+    *) xs_fail "unknown window manager XS_WM=$wm" ;;
+    esac
     XS_WM_PID=$!
     echo "$XS_WM_PID" >>"$XS_TMP/pids"
     deadline=$((SECONDS + 30))
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-        xs__alive "$XS_WM_PID" || xs_fail "openbox died at start on $DISPLAY: $(tail -n 5 "$XS_TMP/openbox.log"); Xvfb $XS_XVFB_PID alive: $(xs__alive "$XS_XVFB_PID" && echo yes || echo no); lock: '$(cat /tmp/.X$XS_DISPLAY_NUM-lock 2>&1)'; socket: $(ls -l /tmp/.X11-unix/X$XS_DISPLAY_NUM 2>&1); xvfb.log: $(tail -n 5 "$XS_TMP/xvfb.log")"
-        ((SECONDS < deadline)) || xs_fail "openbox did not come up within 30 s"
+        xs__alive "$XS_WM_PID" || xs_fail "$wm died at start on $DISPLAY: $(tail -n 5 "$XS_TMP/wm.log"); Xvfb $XS_XVFB_PID alive: $(xs__alive "$XS_XVFB_PID" && echo yes || echo no); lock: '$(cat /tmp/.X$XS_DISPLAY_NUM-lock 2>&1)'; socket: $(ls -l /tmp/.X11-unix/X$XS_DISPLAY_NUM 2>&1); xvfb.log: $(tail -n 5 "$XS_TMP/xvfb.log")"
+        ((SECONDS < deadline)) || xs_fail "$wm did not come up within 30 s"
         sleep 0.1
     done
-    xs_log "X session on $DISPLAY (Xvfb $XS_XVFB_PID, openbox $XS_WM_PID)"
+    xs_log "X session on $DISPLAY (Xvfb $XS_XVFB_PID, $wm $XS_WM_PID)"
 }
 
 # Start the game; its output goes to $XS_TMP/app.out and app.err.
@@ -183,7 +195,8 @@ xs_wait_exit() {
 xs_windows() {
     local title=$1 id
     # The regex only narrows the search; the title compare below is exact.
-    for id in $(xdotool search --onlyvisible --name "$title" 2>/dev/null); do
+    # xdotool may list a window twice (under fluxbox it does).
+    for id in $(xdotool search --onlyvisible --name "$title" 2>/dev/null | sort -u); do
         [[ "$(xdotool getwindowname "$id" 2>/dev/null)" == "$title" ]] && echo "$id"
     done
     return 0
@@ -330,4 +343,35 @@ xs_screenshot() {
 # Colour of the absolute pixel ($2, $3) in image $1, as ImageMagick writes it, e.g. srgb(192,192,192).
 xs_pixel() {
     "$XS_CONVERT" "$1" -format "%[pixel:p{$2,$3}]" info: 2>/dev/null
+}
+
+# Log every value that window $1's _NET_WM_STATE takes, one a line, into $XS_TMP/wm-state
+# (a fresh log each call). xprop prints the current value before it starts listening, so this
+# returns only once a change it made itself (to a property of its own) has been heard.
+xs_spy_state() {
+    local id=$1 deadline mark=$((RANDOM + 1))
+    [[ -n "${XS_SPY_PID:-}" ]] && xs__stop_pid "$XS_SPY_PID"
+    # xprop spies only on properties whose names exist already.
+    xprop -id "$id" -f _ZOPI_TEST_MARK 32c -set _ZOPI_TEST_MARK 0
+    xprop -spy -id "$id" _NET_WM_STATE _ZOPI_TEST_MARK >"$XS_TMP/wm-state" 2>&1 &
+    XS_SPY_PID=$!
+    echo "$XS_SPY_PID" >>"$XS_TMP/pids"
+    deadline=$((SECONDS + 30))
+    until grep -q "_ZOPI_TEST_MARK.*= $mark" "$XS_TMP/wm-state"; do
+        ((SECONDS < deadline)) || xs_fail "xprop -spy heard nothing on window $id"
+        xprop -id "$id" -f _ZOPI_TEST_MARK 32c -set _ZOPI_TEST_MARK "$mark"
+        sleep 0.05
+    done
+}
+
+# Wait up to $1 seconds until the log of xs_spy_state shows the window maximised both ways and,
+# after that, not maximised at all. Returns 1 on timeout.
+xs_wait_maximised_then_not() {
+    local deadline=$((SECONDS + $1))
+    until awk '/^_NET_WM_STATE/ && /MAXIMIZED_VERT/ && /MAXIMIZED_HORZ/ { seen = 1; next }
+               seen && /^_NET_WM_STATE/ && !/MAXIMIZED/ { back = 1 } END { exit !back }' \
+        "$XS_TMP/wm-state"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
 }
