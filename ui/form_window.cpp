@@ -86,8 +86,11 @@ int FormWindow::toPixels(int twips) const {
 }
 
 void FormWindow::placeWindow() {
-    const QRect client(toPixels(layout_.left), toPixels(layout_.top), toPixels(layout_.width),
-                       toPixels(layout_.height));
+    QRect client(toPixels(layout_.left), toPixels(layout_.top), toPixels(layout_.width),
+                 toPixels(layout_.height));
+    // Scaled for a dense screen, the design place can put part of the window off the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        client = placedOnScreen(client, screen->availableGeometry());
     setGeometry(client);
     // Shrinking by the frame is allowed (controls are cut off, nothing moves); growing past the
     // design size is not, where the window cannot be maximised.

@@ -28,4 +28,16 @@ void keepUnmaximised(QWidget* window) {
     window->installEventFilter(new Unmaximiser(window));
 }
 
+QRect placedOnScreen(QRect client, const QRect& available) {
+    if (client.right() > available.right())
+        client.moveRight(available.right());
+    if (client.bottom() > available.bottom())
+        client.moveBottom(available.bottom());
+    if (client.left() < available.left())
+        client.moveLeft(available.left());
+    if (client.top() < available.top())
+        client.moveTop(available.top());
+    return client;
+}
+
 } // namespace zopi

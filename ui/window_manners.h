@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 class QWidget;
 
 namespace zopi {
@@ -9,5 +11,10 @@ namespace zopi {
 // state whenever it is found maximised, and the window manager puts back the place and size it
 // had before.
 void keepUnmaximised(QWidget* window);
+
+// Where a window whose client area the layout puts at `client` goes on a screen whose windows
+// may use `available`: moved up and left just enough to lie wholly inside it, or to its top-left
+// corner where it is too large; where it fits, exactly where the layout puts it.
+QRect placedOnScreen(QRect client, const QRect& available);
 
 } // namespace zopi

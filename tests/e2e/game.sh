@@ -20,8 +20,13 @@ SEQUENCE_QUIET_MS=3000
 # Start the session and the game, close the greeting, and wait for the main
 # window; sets MAIN.
 game_start() {
-    local bin=$1 box
     xs_start_session
+    game_launch "$1"
+}
+
+# game_start in a session already started.
+game_launch() {
+    local bin=$1 box
     xs_launch "$bin"
     box=$(xs_wait_window "$BOX_TITLE" 60) || xs_fail "no greeting box '$BOX_TITLE' within 60 s"
     xs_close_box "$box"
