@@ -140,24 +140,27 @@ void replayNoClick(Forms& forms) {
     forms.end();
 }
 
-bool dispatchEvent(Forms& forms, Window window, std::string_view control, Event event) {
-    if (window == Window::Form1) {
-        if (event == Event::Load && control.empty()) {
-            form1Load(forms);
-            return true;
-        }
-        if (event != Event::Click)
-            return false;
-        if (const HandButton* button = findHandButton(control)) {
-            handButtonClick(forms, *button);
-            return true;
-        }
-        if (control == oneMoreTimeButton) {
-            oneMoreTimeClick(forms);
-            return true;
-        }
-        return false;
+namespace {
+
+bool dispatchForm1Event(Forms& forms, std::string_view control, Event event) {
+    if (event == Event::Load && control.empty()) {
+        form1Load(forms);
+        return true;
     }
+    if (event != Event::Click)
+        return false;
+    if (const HandButton* button = findHandButton(control)) {
+        handButtonClick(forms, *button);
+        return true;
+    }
+    if (control == oneMoreTimeButton) {
+        oneMoreTimeClick(forms);
+        return true;
+    }
+    return false;
+}
+
+bool dispatchForm2Event(Forms& forms, std::string_view control, Event event) {
     if (event != Event::Click)
         return false;
     if (control == form2::yesButton) {
@@ -167,6 +170,18 @@ bool dispatchEvent(Forms& forms, Window window, std::string_view control, Event 
     if (control == form2::noButton) {
         replayNoClick(forms);
         return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool dispatchEvent(Forms& forms, Window window, std::string_view control, Event event) {
+    switch (window) {
+    case Window::Form1:
+        return dispatchForm1Event(forms, control, event);
+    case Window::Form2:
+        return dispatchForm2Event(forms, control, event);
     }
     return false;
 }

@@ -15,10 +15,6 @@ namespace zopi {
 
 namespace {
 
-std::size_t slot(Window window) {
-    return window == Window::Form1 ? 0 : 1;
-}
-
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -44,12 +40,13 @@ private:
 QtForms::QtForms(EventHandler handler) : handler_(std::move(handler)) {}
 
 QtForms::~QtForms() {
-    for (QPointer<FormWindow>& window : windows_)
-        delete window.data();
+    for (auto& [window, form] : windows_)
+        delete form.data();
 }
 
 FormWindow* QtForms::loaded(Window window) const {
-    return windows_[slot(window)].data();
+    const auto found = windows_.find(window);
+    return found == windows_.end() ? nullptr : found->second.data();
 }
 
 QWidget* QtForms::control(Window window, std::string_view name) const {
@@ -68,7 +65,7 @@ FormWindow* QtForms::load(Window window) {
     if (FormWindow* form = loaded(window))
         return form;
     auto* form = new FormWindow(layoutOf(window));
-    windows_[slot(window)] = form;
+    windows_[window] = form;
     connect(form, &FormWindow::clicked, this,
             [this, form](const QString& name) { raiseClick(form, name); });
     connect(form, &FormWindow::closeRequested, this, [this, form] { closeRequested(form); });
@@ -96,10 +93,14 @@ void QtForms::closeRequested(FormWindow* form) {
     if (!takesInput(form))
         return;
     const Window window = form->window();
-    if (window == Window::Form1)
+    switch (window) {
+    case Window::Form1:
         end(); // closing the main window ends the game, replay dialog and all
-    else
+        break;
+    case Window::Form2:
         unloadWindow(window);
+        break;
+    }
 }
 
 std::string QtForms::caption(Window window, std::string_view name) {
@@ -146,7 +147,7 @@ void QtForms::unloadWindow(Window window) {
     if (ended_)
         return;
     if (FormWindow* form = loaded(window)) {
-        windows_[slot(window)] = nullptr;
+        windows_.erase(window);
         form->hide();
         // The click that asked for this may still be on the stack inside the window.
         form->deleteLater();
@@ -172,9 +173,9 @@ void QtForms::end() {
     if (ended_)
         return;
     ended_ = true;
-    for (QPointer<FormWindow>& window : windows_)
-        if (window)
-            window->hide();
+    for (auto& [window, form] : windows_)
+        if (form)
+            form->hide();
     emit ended();
     QCoreApplication::exit(0);
 }

@@ -6,8 +6,8 @@
 #include <QObject>
 #include <QPointer>
 
-#include <array>
 #include <functional>
+#include <map>
 
 namespace zopi {
 
@@ -51,7 +51,7 @@ private:
     void closeRequested(FormWindow* form);
 
     EventHandler handler_;
-    std::array<QPointer<FormWindow>, 2> windows_;
+    std::map<Window, QPointer<FormWindow>> windows_; // the loaded ones
     ClockRandom random_;
     bool handlerRunning_ = false;
     bool ended_ = false;

@@ -58,7 +58,7 @@ public:
         return it == captions.end() ? std::string() : it->second;
     }
 
-    static std::string name(Window window) { return window == Window::Form1 ? "Form1" : "Form2"; }
+    static std::string name(Window window) { return std::string(windowName(window)); }
     static std::string key(Window window, std::string_view control) {
         return name(window) + "." + std::string(control);
     }

@@ -26,7 +26,7 @@ QWidget* named(FormWindow* window, const char* name) {
 }
 
 std::string describe(Window window, std::string_view control) {
-    return std::string(window == Window::Form1 ? "Form1 " : "Form2 ") + std::string(control);
+    return std::string(windowName(window)) + " " + std::string(control);
 }
 
 std::string describe(FormWindow* window, QPoint point) {
