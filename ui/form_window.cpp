@@ -27,7 +27,8 @@ QColor resolve(const Colour& colour, QColor toolkitDefault) {
     case ColourRole::Fixed:
         return colour.colour;
     case ColourRole::WindowBackground:
-        // The background of text windows (system colour 5), not of dialogs.
+        // The desktop's background for the inside of text and list boxes, which the toolkit calls
+        // Base; not the face colour of dialogs, which it calls Window.
         return QApplication::palette().color(QPalette::Base);
     case ColourRole::Default:
         break;

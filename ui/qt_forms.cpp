@@ -176,7 +176,6 @@ void QtForms::end() {
     for (auto& [window, form] : windows_)
         if (form)
             form->hide();
-    emit ended();
     QCoreApplication::exit(0);
 }
 

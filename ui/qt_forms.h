@@ -35,13 +35,8 @@ public:
     float draw() override;
 
     bool hasEnded() const { return ended_; }
-    bool handlerRunning() const { return handlerRunning_; }
     // The window if it is loaded, else nullptr.
     FormWindow* loaded(Window window) const;
-
-signals:
-    // Emitted once, when the program is told to end.
-    void ended();
 
 private:
     FormWindow* load(Window window);
