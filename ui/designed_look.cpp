@@ -1,5 +1,8 @@
 #include "designed_look.h"
 
+#include "fonts.h"
+#include "program_icon.h"
+
 #include <QApplication>
 #include <QStyle>
 #include <QStyleFactory>
@@ -59,6 +62,12 @@ void useDesignedLook() {
         palette.setColor(QPalette::Disabled, colours.role, QColor::fromRgba(colours.disabled));
     }
     QApplication::setPalette(palette);
+}
+
+void setUpApplication() {
+    QApplication::setWindowIcon(programIcon());
+    useDesignedLook();
+    installLayoutFontSubstitution();
 }
 
 } // namespace zopi

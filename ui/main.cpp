@@ -1,7 +1,5 @@
 #include "designed_look.h"
-#include "fonts.h"
 #include "handlers.h"
-#include "program_icon.h"
 #include "qt_forms.h"
 #include "start_checks.h"
 
@@ -56,9 +54,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(ZOPI_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zopi.daikessen"));
     const std::unique_ptr<QApplication> app = zopi::startToolkit(argc, argv);
-    QApplication::setWindowIcon(zopi::programIcon());
-    zopi::useDesignedLook();
-    zopi::installLayoutFontSubstitution();
+    zopi::setUpApplication();
 
     zopi::QtForms forms(zopi::dispatchEvent);
     endOnSignals(forms, app.get());

@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "form_window.h"
 #include "program_icon.h"
+#include "window_manners.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -166,6 +167,7 @@ void QtForms::messageBox(std::string_view prompt) {
     box.setStandardButtons(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.setWindowModality(Qt::ApplicationModal);
+    makeRoomForTitle(box);
     box.exec();
 }
 

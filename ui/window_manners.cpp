@@ -1,6 +1,10 @@
 #include "window_manners.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QMessageBox>
 #include <QWidget>
 
 namespace zopi {
@@ -26,6 +30,23 @@ protected:
 
 void keepUnmaximised(QWidget* window) {
     window->installEventFilter(new Unmaximiser(window));
+}
+
+void makeRoomForTitle(QMessageBox& box) {
+    // The window manager's font is not known here: the desktop's, in bold as title bars
+    // commonly have it. Its icon and up to three buttons are squares of about the title's
+    // height, and the title wants a margin of that height either side.
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const int square = metrics.height() + 8;
+    const int needed =
+        metrics.horizontalAdvance(box.windowTitle()) + 4 * square + 2 * metrics.height();
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        qFatal("zopi: a message box without its grid layout");
+    grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 QRect placedOnScreen(QRect client, const QRect& available) {

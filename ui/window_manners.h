@@ -2,6 +2,7 @@
 
 #include <QRect>
 
+class QMessageBox;
 class QWidget;
 
 namespace zopi {
@@ -11,6 +12,11 @@ namespace zopi {
 // state whenever it is found maximised, and the window manager puts back the place and size it
 // had before.
 void keepUnmaximised(QWidget* window);
+
+// A message box is made as narrow as its text allows, and a window manager's title bar that
+// narrow cuts a short title down ("Z..." for "ZOPI", under openbox): this widens the box to what
+// the title bar needs for its icon, its buttons and the whole title. Call with the title set.
+void makeRoomForTitle(QMessageBox& box);
 
 // Where a window whose client area the layout puts at `client` goes on a screen whose windows
 // may use `available`: moved up and left just enough to lie wholly inside it, or to its top-left

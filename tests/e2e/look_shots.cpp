@@ -5,7 +5,6 @@
 #include "box_closer.h"
 #include "control_names.h"
 #include "designed_look.h"
-#include "fonts.h"
 #include "form_window.h"
 #include "handlers.h"
 #include "lines.h"
@@ -56,8 +55,7 @@ int main(int argc, char* argv[]) {
     // What the desktop chose, for the test to see that its theme and style were in force.
     std::printf("desktop style %s, window colour %s\n", qPrintable(QApplication::style()->name()),
                 qPrintable(QApplication::palette().color(QPalette::Window).name()));
-    useDesignedLook();
-    installLayoutFontSubstitution();
+    setUpApplication();
     // Away from every window, so that nothing is drawn hovered.
     QCursor::setPos(0, 0);
 

@@ -1,6 +1,4 @@
 #include "designed_look.h"
-#include "fonts.h"
-#include "program_icon.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -24,8 +22,6 @@ int main(int argc, char* argv[]) {
     defaultHandler = qInstallMessageHandler(quietOffscreenWarnings);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(zopi::programIcon());
-    zopi::useDesignedLook();
-    zopi::installLayoutFontSubstitution();
+    zopi::setUpApplication();
     return RUN_ALL_TESTS();
 }
