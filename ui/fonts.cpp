@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QMessageBox>
 
 #include <cmath>
+#include <cstdio>
 
 namespace zopi {
 
@@ -25,6 +27,22 @@ QStringList japaneseFaces() {
 }
 
 } // namespace
+
+void tellOfMissingJapaneseFont() {
+    if (!japaneseFaces().isEmpty())
+        return;
+    std::fputs("zopi: no Japanese font is installed, so every text shows as empty boxes: "
+               "install fonts-ipafont-gothic\n",
+               stderr);
+    // Plain ASCII in the toolkit's own font, which every face can show.
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("ZOPI: no Japanese font"),
+                    QStringLiteral("No Japanese font is installed, so the game's texts will "
+                                   "show as empty boxes.\n\nInstall the package "
+                                   "fonts-ipafont-gothic, for example with:\n"
+                                   "sudo apt install fonts-ipafont-gothic"),
+                    QMessageBox::Ok);
+    box.exec();
+}
 
 void installLayoutFontSubstitution() {
     QFont::insertSubstitutions(layoutFontFamily, japaneseFaces());

@@ -13,6 +13,11 @@ inline const QString layoutFontFamily = QStringLiteral("ＭＳ Ｐゴシック")
 // installed Japanese face. Call once, after the application object exists.
 void installLayoutFontSubstitution();
 
+// Without a Japanese font every text of the game is drawn as empty boxes, and nobody would know
+// why: this says so on standard error and, for a desktop user who never sees that, in a box in
+// English. Does nothing where a Japanese face is installed.
+void tellOfMissingJapaneseFont();
+
 // The layouts' face at the given size, scaled from 96 dots per inch by `scale`.
 QFont layoutFont(const Font& font, double scale);
 

@@ -1,4 +1,5 @@
 #include "designed_look.h"
+#include "fonts.h"
 #include "handlers.h"
 #include "qt_forms.h"
 #include "start_checks.h"
@@ -55,6 +56,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zopi.daikessen"));
     const std::unique_ptr<QApplication> app = zopi::startToolkit(argc, argv);
     zopi::setUpApplication();
+    zopi::tellOfMissingJapaneseFont();
 
     zopi::QtForms forms(zopi::dispatchEvent);
     endOnSignals(forms, app.get());
