@@ -2,9 +2,11 @@
 # The windows keep the look they were drawn with whatever the desktop's theme: the main window
 # after a drawn round and the replay dialog are the same, pixel for pixel inside their client
 # areas, under the default set-up, a dark GTK theme and the Adwaita-Dark widget style.
+# Given a second argument, it also writes the shots side by side there (docs/take-screenshots).
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/xsession.sh"
-shots=${1:?usage: themes.sh PATH_TO_ZOPI_LOOK_SHOTS}
+shots=${1:?usage: themes.sh PATH_TO_ZOPI_LOOK_SHOTS [SIDE_BY_SIDE.png]}
+side_by_side=${2:-}
 
 xs_start_session
 # GTK's own default font is a point larger than the toolkit's; the windows follow the desktop's
@@ -40,3 +42,17 @@ for window in main replay; do
     done
 done
 xs_log "main window and replay dialog are the same under all three set-ups"
+
+[[ -n $side_by_side ]] || exit 0
+declare -A captions=([default]="default set-up" [gtk-dark]="GTK_THEME=Adwaita:dark (gtk3)"
+    [adwaita-dark]="-style Adwaita-Dark")
+columns=()
+for name in default gtk-dark adwaita-dark; do
+    "$XS_CONVERT" "$XS_TMP/$name/main.png" \( "$XS_TMP/$name/replay.png" -background white \
+        -gravity north -splice 0x12 \) -gravity center -append "$XS_TMP/$name/column.png" ||
+        xs_fail "cannot put the $name shots together"
+    columns+=(-label "${captions[$name]}" "$XS_TMP/$name/column.png")
+done
+montage "${columns[@]}" -tile 3x1 -geometry +12+12 -pointsize 13 "$side_by_side" ||
+    xs_fail "cannot write $side_by_side"
+xs_log "wrote $side_by_side"
