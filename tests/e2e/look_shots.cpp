@@ -63,10 +63,10 @@ int main(int argc, char* argv[]) {
     std::printf("seed %u\n", seed);
     std::mt19937_64 draws(seed);
     QtForms forms([&draws](Forms& real, Window window, std::string_view control, Event event) {
-        testing::SeededDraws seeded(real, draws);
+        test::SeededDraws seeded(real, draws);
         return dispatchEvent(seeded, window, control, event);
     });
-    testing::BoxCloser boxes;
+    test::BoxCloser boxes;
     forms.showWindow(Window::Form1);
     FormWindow* main = forms.loaded(Window::Form1);
     if (!main || !QTest::qWaitForWindowActive(main, 120'000))
@@ -74,7 +74,7 @@ int main(int argc, char* argv[]) {
 
     // ゾピ's next hand, from a copy of the generator: pressing the same hand draws the round.
     std::mt19937_64 peek = draws;
-    const Hand his = handFromDraw(testing::SeededDraws(forms, peek).draw());
+    const Hand his = handFromDraw(test::SeededDraws(forms, peek).draw());
     for (std::string_view name : {form1::paperButton, form1::rockButton, form1::scissorsButton})
         if (findHandButton(name)->hand == his) {
             const QPoint centre = named(main, name)->geometry().center();

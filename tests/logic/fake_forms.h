@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace zopi::testing {
+namespace zopi::test {
 
 // Records every operation the handlers perform, in order, and keeps the captions and
 // visibility they leave behind. Draws are scripted.
@@ -72,4 +72,4 @@ inline constexpr float drawRock = 0.0f;
 inline constexpr float drawScissors = 0.5f;
 inline constexpr float drawPaper = 0.9f;
 
-} // namespace zopi::testing
+} // namespace zopi::test

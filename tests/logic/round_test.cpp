@@ -8,10 +8,10 @@
 namespace zopi {
 namespace {
 
-using testing::drawPaper;
-using testing::drawRock;
-using testing::drawScissors;
-using testing::FakeForms;
+using test::drawPaper;
+using test::drawRock;
+using test::drawScissors;
+using test::FakeForms;
 
 struct RoundCase {
     const char* name;

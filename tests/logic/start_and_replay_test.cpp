@@ -6,7 +6,7 @@
 namespace zopi {
 namespace {
 
-using testing::FakeForms;
+using test::FakeForms;
 using Operations = std::vector<std::string>;
 
 TEST(Start, LoadSeedsZeroesTheScoreGreetsAndSetsTheStartFace) {

@@ -1,6 +1,7 @@
 #include "monkey.h"
 
 #include "handlers.h"
+#include "pending_quit.h"
 #include "seeded_draws.h"
 
 #include <QApplication>
@@ -9,7 +10,7 @@
 
 #include <array>
 
-namespace zopi::testing {
+namespace zopi::test {
 
 namespace {
 
@@ -82,13 +83,7 @@ void Monkey::SetUp() {
 }
 
 void Monkey::TearDown() {
-    QApplication::processEvents();
-    // Ending asks the application's loop to quit, which would make every later loop return at
-    // once: let the quit happen here.
-    if (forms.hasEnded()) {
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        QCoreApplication::exec();
-    }
+    letPendingQuitHappen(forms);
 }
 
 QWidget* Monkey::control(FormWindow* window, const char* name) {
@@ -270,4 +265,4 @@ std::optional<std::string> Monkey::brokenRule() {
     return std::nullopt;
 }
 
-} // namespace zopi::testing
+} // namespace zopi::test

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace zopi::testing {
+namespace zopi::test {
 
 // The seed of this run: ZOPI_MONKEY_SEED if set, else a fresh one.
 std::uint64_t monkeySeed();
@@ -76,4 +76,4 @@ protected:
     RandomBoxCloser boxes;
 };
 
-} // namespace zopi::testing
+} // namespace zopi::test

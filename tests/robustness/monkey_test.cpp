@@ -6,7 +6,7 @@
 #include <chrono>
 #include <deque>
 
-namespace zopi::testing {
+namespace zopi::test {
 namespace {
 
 constexpr int randomActions = 20'000;
@@ -78,4 +78,4 @@ TEST_F(MonkeyThenEnd, MainWindowCloseBoxAfterRandomPlayEndsTheGameForGood) {
 }
 
 } // namespace
-} // namespace zopi::testing
+} // namespace zopi::test

@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
-namespace zopi::testing {
+namespace zopi::test {
 
 RandomBoxCloser::RandomBoxCloser(std::mt19937_64& random, std::function<void(const QString&)> seen,
                                  std::function<void()> meddle)
@@ -42,4 +42,4 @@ void RandomBoxCloser::poll() {
     closeBox(*box, ways[std::uniform_int_distribution<int>(0, 3)(random_)]);
 }
 
-} // namespace zopi::testing
+} // namespace zopi::test

@@ -9,7 +9,7 @@
 #include <functional>
 #include <random>
 
-namespace zopi::testing {
+namespace zopi::test {
 
 // Closes every message box as soon as it is up, each by a way drawn from the generator: OK,
 // Return, Escape or its close box. Before closing, it may first let `meddle` act on the
@@ -28,4 +28,4 @@ private:
     QTimer timer_;
 };
 
-} // namespace zopi::testing
+} // namespace zopi::test

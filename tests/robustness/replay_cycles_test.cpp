@@ -19,7 +19,7 @@ long residentKiB() {
     return match.hasMatch() ? match.captured(1).toLong() : -1;
 }
 
-class ReplayCycles : public testing::StartedGame {
+class ReplayCycles : public test::StartedGame {
 protected:
     // もう一回 then はい, both clicked through the window system, as at the end of every match.
     void openAndUnloadTheDialog() {

@@ -5,7 +5,7 @@
 namespace zopi {
 namespace {
 
-class Accessibility : public testing::StartedGame {
+class Accessibility : public test::StartedGame {
 protected:
     QString spoken(const char* name) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control(name));

@@ -1,6 +1,7 @@
 #include "box_closer.h"
 #include "form_window.h"
 #include "handlers.h"
+#include "pending_quit.h"
 #include "qt_forms.h"
 
 #include <QAbstractButton>
@@ -30,7 +31,7 @@ protected:
             boxes.push_back(box->text());
             if (whileBoxIsUp)
                 whileBoxIsUp();
-            testing::closeBox(*box, testing::CloseBy::OkButton);
+            test::closeBox(*box, test::CloseBy::OkButton);
         });
         boxCloser.start(0);
     }
@@ -47,13 +48,7 @@ protected:
     std::function<void()> whileBoxIsUp;
     QTimer boxCloser;
 
-    void TearDown() override {
-        QApplication::processEvents();
-        if (forms.hasEnded()) {
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-            QCoreApplication::exec();
-        }
-    }
+    void TearDown() override { test::letPendingQuitHappen(forms); }
 
     FormWindow* form1() const { return forms.loaded(Window::Form1); }
     FormWindow* form2() const { return forms.loaded(Window::Form2); }

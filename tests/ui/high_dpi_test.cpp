@@ -1,4 +1,4 @@
-#include "controls.h"
+#include "rgb_images.h"
 #include "started_game.h"
 
 #include <cmath>
@@ -8,12 +8,12 @@ namespace {
 
 // CTest runs these at QT_SCALE_FACTOR 2 and 1.5 as well as unscaled, where each picture pixel
 // must be exactly one screen pixel.
-class HighDpi : public testing::StartedGame {
+class HighDpi : public test::StartedGame {
 protected:
     void SetUp() override {
         StartedGame::SetUp();
         ratio = form1()->devicePixelRatioF();
-        shot = form1()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        shot = test::shotOf(form1());
     }
     int device(int logical) const { return static_cast<int>(std::floor(logical * ratio)); }
 
@@ -31,10 +31,7 @@ TEST_F(HighDpi, TheLayoutScalesAsOnePiece) {
 }
 
 TEST_F(HighDpi, EveryPicturePixelIsASharpBlockOfOneColour) {
-    const QImage picture = qobject_cast<PictureBox*>(control("Image5"))
-                               ->picture()
-                               .toImage()
-                               .convertToFormat(QImage::Format_RGB32);
+    const QImage picture = test::pictureIn(control("Image5"));
     // Nearest neighbour: the device pixel at the centre of each picture pixel's block has that
     // pixel's colour, and no colour is blended anywhere in the picture's box.
     const QRect box(device(24), device(32), qRound(60 * ratio), qRound(90 * ratio));

@@ -1,4 +1,5 @@
 #include "controls.h"
+#include "rgb_images.h"
 #include "started_game.h"
 
 #include <QFontInfo>
@@ -7,7 +8,7 @@
 namespace zopi {
 namespace {
 
-using testing::StartedGame;
+using test::StartedGame;
 
 // The main window as the player first sees it, in pixels at 96 dots per inch.
 struct ControlCase {
@@ -76,13 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Form1, FirstView, ::testing::ValuesIn(firstView),
 
 class MainWindow : public StartedGame {
 protected:
-    QImage shot() { return form1()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    QImage picture(const char* name) {
-        return qobject_cast<PictureBox*>(control(name))
-            ->picture()
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    }
+    QImage shot() { return test::shotOf(form1()); }
+    QImage picture(const char* name) { return test::pictureIn(control(name)); }
     bool showsPicture(const QImage& shot, const char* name, QPoint at) {
         const QImage expected = picture(name);
         return shot.copy(QRect(at, expected.size())) == expected;
@@ -91,7 +87,7 @@ protected:
 
 TEST_F(MainWindow, GreetingBoxComesUpFirstTitledZopiWithOneOkButtonAndNoIcon) {
     ASSERT_EQ(boxes.seen.size(), 1u);
-    const testing::SeenBox& greeting = boxes.seen.front();
+    const test::SeenBox& greeting = boxes.seen.front();
     EXPECT_EQ(greeting.text, QStringLiteral("ゾピ：私と勝負して勝てるとでも思っているのかね？"));
     EXPECT_EQ(greeting.title, QStringLiteral("ZOPI"));
     EXPECT_EQ(greeting.buttons, 1);
@@ -120,8 +116,7 @@ TEST_F(MainWindow, HandCaptionCoversTheTopRowOfTheHandPicture) {
     const QImage image = shot();
     const QImage fist = picture("Image1");
     // Columns 16 to 80 of row 176 belong to the caption, the rest of the row to the picture.
-    const QImage caption =
-        control("Label3")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage caption = test::shotOf(control("Label3"));
     EXPECT_EQ(image.pixel(20, 176), caption.pixel(4, 16));
     EXPECT_EQ(image.pixel(100, 176), fist.pixel(84, 0));
     EXPECT_EQ(image.copy(16, 177, 150, 149), fist.copy(0, 1, 150, 149));
@@ -182,7 +177,7 @@ TEST_F(MainWindow, FontsAreTheProportionalJapaneseGothic) {
 
 TEST_F(MainWindow, ALongLineWrapsInsideTheSpeechBox) {
     forms.setCaption(Window::Form1, "Label2", "君の実力はそのていど？こりゃびっくり！！");
-    const QImage speech = control("Label2")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage speech = test::shotOf(control("Label2"));
     const QRgb background = speech.pixel(speech.width() - 1, speech.height() - 1);
     const auto rowHasInk = [&](int y) {
         for (int x = 0; x < speech.width(); ++x)
@@ -199,7 +194,7 @@ TEST_F(MainWindow, ALongLineWrapsInsideTheSpeechBox) {
 
 TEST_F(MainWindow, TheCountTenShowsBothDigitsWholeInItsBox) {
     forms.setCaption(Window::Form1, "Label5", "10");
-    const QImage count = control("Label5")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage count = test::shotOf(control("Label5"));
     const QRgb background = count.pixel(0, count.height() - 1);
     std::vector<bool> inkInColumn(count.width(), false);
     for (int x = 0; x < count.width(); ++x)

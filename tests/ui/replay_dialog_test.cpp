@@ -1,4 +1,4 @@
-#include "controls.h"
+#include "rgb_images.h"
 #include "started_game.h"
 
 #include <QFontMetrics>
@@ -7,7 +7,7 @@
 namespace zopi {
 namespace {
 
-class ReplayDialog : public testing::StartedGame {
+class ReplayDialog : public test::StartedGame {
 protected:
     void openDialog() {
         forms.setVisible(Window::Form1, "Command4", true);
@@ -19,10 +19,7 @@ protected:
         return form2()->control(QString::fromLatin1(name));
     }
     QImage pictureOf(FormWindow* window, const char* name) const {
-        return qobject_cast<PictureBox*>(window->control(QString::fromLatin1(name)))
-            ->picture()
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
+        return test::pictureIn(window->control(QString::fromLatin1(name)));
     }
 };
 
@@ -138,7 +135,7 @@ namespace {
 // Every caption of both windows shows whole on one line in the face the game resolves to.
 TEST(Captions, EveryCaptionFitsItsBoxOnOneLine) {
     QtForms forms(dispatchEvent);
-    testing::BoxCloser boxes;
+    test::BoxCloser boxes;
     forms.showWindow(Window::Form1);
     forms.showWindow(Window::Form2);
     for (Window window : {Window::Form1, Window::Form2}) {

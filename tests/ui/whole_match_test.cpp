@@ -13,7 +13,7 @@ const std::vector<QString> defeatBoxesForRock{
     QStringLiteral("あなたは10敗した..."), QStringLiteral("ゾピ：もうちょっと修行したら？"),
     QStringLiteral("ゾピはあなたをばかにした！！"), QStringLiteral("しかし何もおこらなかった！！")};
 
-class WholeMatch : public testing::StartedGame {
+class WholeMatch : public test::StartedGame {
 protected:
     // Presses ぐう with the mouse until the match's end sequence has played; returns its boxes.
     std::vector<QString> playToTheEnd() {
@@ -62,8 +62,8 @@ TEST_F(WholeMatch, PlaysToTheEndThenReplaysThenLeaves) {
 }
 
 TEST_F(WholeMatch, EveryWayOfClosingABoxLetsTheSequenceGoOn) {
-    for (testing::CloseBy how :
-         {testing::CloseBy::ReturnKey, testing::CloseBy::EscapeKey, testing::CloseBy::CloseBox}) {
+    for (test::CloseBy how :
+         {test::CloseBy::ReturnKey, test::CloseBy::EscapeKey, test::CloseBy::CloseBox}) {
         boxes.setCloseBy(how);
         forms.setCaption(Window::Form1, "Label5", "10");
         boxes.seen.clear();

@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QTest>
 
-namespace zopi::testing {
+namespace zopi::test {
 
 BoxCloser::BoxCloser(std::function<bool()> mainWindowVisible, CloseBy how)
     : mainWindowVisible_(std::move(mainWindowVisible)), how_(how) {
@@ -49,4 +49,4 @@ void closeBox(QMessageBox& box, CloseBy how) {
     }
 }
 
-} // namespace zopi::testing
+} // namespace zopi::test

@@ -3,6 +3,7 @@
 #include "box_closer.h"
 #include "form_window.h"
 #include "handlers.h"
+#include "pending_quit.h"
 #include "qt_forms.h"
 
 #include <QApplication>
@@ -11,7 +12,7 @@
 
 #include <memory>
 
-namespace zopi::testing {
+namespace zopi::test {
 
 // The game as main() starts it, with every message box closed as it comes up.
 class StartedGame : public ::testing::Test {
@@ -24,15 +25,7 @@ protected:
         ASSERT_NE(form1(), nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form1()));
     }
-    void TearDown() override {
-        QApplication::processEvents();
-        // Ending the game asks the application's loop to quit, which would make every later
-        // loop, message boxes' included, return at once: let the quit happen here.
-        if (forms.hasEnded()) {
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-            QCoreApplication::exec();
-        }
-    }
+    void TearDown() override { letPendingQuitHappen(forms); }
 
     FormWindow* form1() const { return forms.loaded(Window::Form1); }
     FormWindow* form2() const { return forms.loaded(Window::Form2); }
@@ -50,4 +43,4 @@ protected:
     }
 };
 
-} // namespace zopi::testing
+} // namespace zopi::test

@@ -9,7 +9,7 @@
 
 class QMessageBox;
 
-namespace zopi::testing {
+namespace zopi::test {
 
 // What a message box looked like when it came up.
 struct SeenBox {
@@ -43,4 +43,4 @@ private:
 
 void closeBox(QMessageBox& box, CloseBy how);
 
-} // namespace zopi::testing
+} // namespace zopi::test

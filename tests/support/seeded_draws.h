@@ -4,7 +4,7 @@
 
 #include <random>
 
-namespace zopi::testing {
+namespace zopi::test {
 
 // Passes every operation on to the real forms but takes the game's draws from the test's own
 // generator, so that a run repeats exactly from its seed.
@@ -37,4 +37,4 @@ private:
     std::mt19937_64& random_;
 };
 
-} // namespace zopi::testing
+} // namespace zopi::test
