@@ -21,6 +21,8 @@ Canvas drawFist() {
 
     outlinedPolygon(fist, {{52, 151}, {50, 118}, {104, 118}, {102, 151}}, skin); // wrist
     outlinedPolygon(fist, roundedRect(28, 58, 122, 128, 20), skin);              // back of hand
+    // The wrist flows into the back of the hand: no outline across the join.
+    fist.fillPolygon({{52, 124}, {102, 124}, {102, 130}, {52, 130}}, skin);
 
     // Index to little finger, each a bent middle joint with its fingertip tucked under.
     const BentFinger fingers[] = {{41, 44, 13}, {65, 36, 13}, {89, 38, 13}, {111, 48, 11.5}};
@@ -30,9 +32,9 @@ Canvas drawFist() {
                         roundedRect(f.centreX - f.halfWidth, f.top, f.centreX + f.halfWidth, bottom,
                                     f.halfWidth),
                         skin);
-        // Crease where the fingertip folds under.
-        fist.strokePolyline({{f.centreX - f.halfWidth + 3, bottom - 30},
-                             {f.centreX + f.halfWidth - 3, bottom - 31}},
+        // Crease where the fingertip folds under, from outline to outline.
+        fist.strokePolyline({{f.centreX - f.halfWidth + 1.5, bottom - 30},
+                             {f.centreX + f.halfWidth - 1.5, bottom - 31}},
                             1.5, black);
         // The nail on the curled-under fingertip.
         const std::vector<Point> nail = roundedRect(f.centreX - f.halfWidth + 4, bottom - 26,

@@ -10,6 +10,17 @@
 
 namespace {
 
+// The two ends of a line `halfLength` either side of the finger from `root` to `tip`, at
+// `along` of the way down from the tip.
+std::vector<Point> acrossFinger(Point root, Point tip, double along, double halfLength) {
+    const double dx = tip.x - root.x, dy = tip.y - root.y;
+    const double length = std::hypot(dx, dy);
+    const double ux = dx / length, uy = dy / length;
+    const Point c{tip.x - dx * along, tip.y - dy * along};
+    return {{c.x - uy * halfLength, c.y + ux * halfLength},
+            {c.x + uy * halfLength, c.y - ux * halfLength}};
+}
+
 // A straight raised finger from its root to its tip, with the nail at the tip.
 void raisedFinger(Canvas& hand, Point root, Point tip, double radius) {
     using namespace colour;
@@ -22,12 +33,8 @@ void raisedFinger(Canvas& hand, Point root, Point tip, double radius) {
     hand.fillEllipse(nailCentre, 10.5, radius - 3.5, black, angle);
     hand.fillEllipse(nailCentre, 9, radius - 5, paleSkin, angle);
     // Knuckle creases part-way down.
-    for (double along : {0.42, 0.7}) {
-        const Point c{tip.x - dx * along, tip.y - dy * along};
-        hand.strokePolyline({{c.x - uy * (radius - 4), c.y + ux * (radius - 4)},
-                             {c.x + uy * (radius - 4), c.y - ux * (radius - 4)}},
-                            1.5, black);
-    }
+    for (double along : {0.4, 0.63})
+        hand.strokePolyline(acrossFinger(root, tip, along, radius - 4), 1.5, black);
 }
 
 } // namespace
@@ -37,14 +44,34 @@ Canvas drawScissors() {
     Canvas hand(150, 150, black);
 
     outlinedPolygon(hand, {{54, 151}, {52, 122}, {102, 122}, {100, 151}}, skin); // wrist
-    raisedFinger(hand, {62, 92}, {36, 18}, 11.5);                                // index
-    raisedFinger(hand, {84, 90}, {112, 14}, 11.5);                               // middle
-    outlinedPolygon(hand, roundedRect(36, 76, 118, 132, 20), skin);              // back of hand
+    struct Raised {
+        Point root;
+        Point tip;
+    };
+    const double fingerRadius = 11.5;
+    const Raised raised[] = {{{62, 92}, {36, 18}}, {{84, 90}, {112, 14}}}; // index, middle
+    for (const Raised& f : raised)
+        raisedFinger(hand, f.root, f.tip, fingerRadius);
+    outlinedPolygon(hand, roundedRect(36, 76, 118, 132, 20), skin); // back of hand
+    // The raised fingers and the wrist flow into the back of the hand: no outline across the
+    // joins, only a short crease at the base of each finger.
+    for (const Raised& f : raised) {
+        const std::vector<Point> above = acrossFinger(f.root, f.tip, 0.7, fingerRadius);
+        const std::vector<Point> root = acrossFinger(f.root, f.tip, 1, fingerRadius);
+        hand.fillPolygon({above[0], above[1], root[1], root[0]}, skin);
+        hand.strokePolyline(acrossFinger(f.root, f.tip, 0.8, 5), 1, black);
+    }
+    hand.fillPolygon({{54, 128}, {100, 128}, {100, 134}, {54, 134}}, skin);
 
     // Ring and little fingers curled down: their bent middle joints side by side, the little
     // finger smaller and lower, with nothing drawn on them that could read as a face.
     outlinedPolygon(hand, roundedRect(73, 82, 97, 118, 11), skin);
     outlinedPolygon(hand, roundedRect(97, 88, 116, 118, 9), skin);
+    // Black in the narrow wedges where the little finger's curve meets the edge of the hand.
+    hand.fillPolygon(
+        {{112, 88}, {115, 88}, {117, 93}, {117, 94.5}, {115.5, 94.5}, {113.5, 89.5}, {112, 89}},
+        black);
+    hand.fillPolygon({{115, 111}, {117, 111}, {117, 118}, {115, 118}}, black);
 
     // Thumb folded across their tips, from the heel of the hand, its nail showing.
     outlinedEllipse(hand, {50, 116}, 14, 15, skin, 20);
