@@ -42,17 +42,17 @@ std::vector<Point> fireball() {
 void scrawlGuha(Canvas& boom) {
     using namespace colour;
     auto stroke = [&](std::vector<Point> line) { boom.strokePolyline(line, 1.6, black); };
-    // ぐ
-    stroke(bezier({23, 48}, {20, 51}, {17, 54}, {16, 55.5}, 6));
-    stroke(bezier({16, 55.5}, {18, 58}, {21, 60}, {24, 63}, 6));
-    stroke({{25, 47.5}, {26, 50}});
-    stroke({{27.5, 46.5}, {28.5, 49}});
-    // は
-    stroke(bezier({31, 48}, {30, 53}, {30, 58}, {31, 64}, 8));
+    // ぐ, its two ticks clear of the core above and of は beside them
+    stroke(bezier({21.5, 49}, {19, 51.5}, {16.5, 54}, {15.5, 55.5}, 6));
+    stroke(bezier({15.5, 55.5}, {17.5, 58}, {20.5, 60}, {23.5, 63}, 6));
+    stroke({{24.5, 46.5}, {25.5, 48.5}});
+    stroke({{27.2, 46.7}, {28.2, 48.7}});
+    // は, its loop clear of the fireball's edge below
+    stroke(bezier({31, 52.8}, {30, 55.5}, {30, 59}, {31, 64}, 8));
     stroke({{34, 52}, {45, 51}});
-    stroke(bezier({41, 46}, {41.5, 52}, {41.5, 56}, {41, 60}, 8));
-    stroke(bezier({41, 60}, {34, 57}, {32, 67}, {39, 66.5}, 10));
-    stroke(bezier({39, 66.5}, {42, 66}, {44, 65}, {47, 67.5}, 6));
+    stroke(bezier({41, 46}, {41.5, 50}, {41.5, 54}, {41, 58}, 8));
+    stroke(bezier({41, 58}, {34, 55}, {32, 65}, {39, 64.5}, 10));
+    stroke(bezier({39, 64.5}, {40.5, 64.2}, {41.5, 63.8}, {42.5, 63.5}, 6));
 }
 
 } // namespace
