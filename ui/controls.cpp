@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <utility>
+
 namespace zopi {
 
 void FormButton::keyPressEvent(QKeyEvent* event) {

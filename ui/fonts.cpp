@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 

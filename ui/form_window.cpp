@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 #include <ranges>
 

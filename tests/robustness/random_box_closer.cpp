@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include <utility>
+
 namespace zopi::test {
 
 RandomBoxCloser::RandomBoxCloser(std::mt19937_64& random, std::function<void(const QString&)> seen,

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include <utility>
+
 namespace zopi::test {
 
 BoxCloser::BoxCloser(std::function<bool()> mainWindowVisible, CloseBy how)

@@ -33,12 +33,14 @@ TEST(ControlNames, AreExactlyTheControlsOfTheirWindowsLayout) {
     }
 }
 
+#ifdef QT_NO_DEBUG
 QStringList* warnings = nullptr;
 
 void recordWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type == QtWarningMsg && warnings)
         warnings->append(text);
 }
+#endif
 
 // An operation on a control its window does not have says so instead of doing nothing unseen,
 // loaded window or not; in a debug build it stops the program there.

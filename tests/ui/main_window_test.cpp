@@ -5,6 +5,8 @@
 #include <QFontInfo>
 #include <QPushButton>
 
+#include <vector>
+
 namespace zopi {
 namespace {
 
@@ -68,8 +70,9 @@ TEST_P(FirstView, ControlIsInItsPlaceWithItsCaptionFontAndVisibility) {
         EXPECT_EQ(widget->font().pixelSize(), expected.fontPixels);
         EXPECT_EQ(widget->font().bold(), expected.bold);
     }
-    if (auto* picture = qobject_cast<PictureBox*>(widget))
+    if (auto* picture = qobject_cast<PictureBox*>(widget)) {
         EXPECT_EQ(picture->picture().size(), expected.box.size()) << "pictures are never scaled";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Form1, FirstView, ::testing::ValuesIn(firstView),

@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QPushButton>
 
+#include <vector>
+
 namespace zopi {
 namespace {
 
