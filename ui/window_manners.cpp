@@ -1,15 +1,23 @@
 #include "window_manners.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
+
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xcb.h>
 
 namespace zopi {
 
 namespace {
+
+constexpr Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 class Unmaximiser final : public QObject {
 public:
@@ -19,17 +27,100 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::WindowStateChange) {
             auto* window = static_cast<QWidget*>(watched);
-            if (window->windowState() & Qt::WindowMaximized)
-                window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
+            if (window->windowState() & enlarged)
+                window->setWindowState(window->windowState() & ~enlarged);
         }
         return false;
     }
+};
+
+xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return result;
+}
+
+// The toolkit counts a window maximised only when it is so both ways; openbox and fluxbox also
+// maximise one way alone (openbox: the middle or right button on its maximise button), and
+// fluxbox then stretches the window past its maximum size. This asks the window manager to
+// take such a half maximised state back, as it is announced in _NET_WM_STATE.
+class HalfUnmaximiser final : public QAbstractNativeEventFilter {
+public:
+    HalfUnmaximiser(QWidget* window, xcb_connection_t* connection)
+        : window_(window), connection_(connection),
+          root_(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root),
+          state_(atom(connection, "_NET_WM_STATE")),
+          vertically_(atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT")),
+          horizontally_(atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ")) {}
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t" || !window_)
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (notify->atom == state_ && notify->window == window_->internalWinId() &&
+            halfMaximised(notify->window))
+            askToRestore(notify->window);
+        return false;
+    }
+
+private:
+    bool halfMaximised(xcb_window_t window) const {
+        const xcb_get_property_cookie_t cookie =
+            xcb_get_property(connection_, 0, window, state_, XCB_ATOM_ATOM, 0, 64);
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, cookie, nullptr);
+        bool found = false;
+        if (reply) {
+            const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+            const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
+            for (int i = 0; i < count; ++i)
+                found = found || atoms[i] == vertically_ || atoms[i] == horizontally_;
+        }
+        std::free(reply);
+        return found;
+    }
+
+    void askToRestore(xcb_window_t window) const {
+        xcb_client_message_event_t request{};
+        request.response_type = XCB_CLIENT_MESSAGE;
+        request.format = 32;
+        request.window = window;
+        request.type = state_;
+        request.data.data32[0] = 0; // remove
+        request.data.data32[1] = vertically_;
+        request.data.data32[2] = horizontally_;
+        request.data.data32[3] = 1; // from an application
+        xcb_send_event(connection_, 0, root_,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&request));
+        xcb_flush(connection_);
+    }
+
+    QPointer<QWidget> window_;
+    xcb_connection_t* connection_;
+    xcb_window_t root_;
+    xcb_atom_t state_, vertically_, horizontally_;
 };
 
 } // namespace
 
 void keepUnmaximised(QWidget* window) {
     window->installEventFilter(new Unmaximiser(window));
+    // The offscreen platform answers as X11 too, with no connection.
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->connection()) {
+        auto* filter = new HalfUnmaximiser(window, x11->connection());
+        QCoreApplication::instance()->installNativeEventFilter(filter);
+        QObject::connect(window, &QObject::destroyed, [filter] {
+            QCoreApplication::instance()->removeNativeEventFilter(filter);
+            delete filter;
+        });
+    }
 }
 
 void makeRoomForTitle(QMessageBox& box) {

@@ -8,9 +8,9 @@ class QWidget;
 namespace zopi {
 
 // Some window managers (openbox, fluxbox) maximise a window that asks not to be maximisable,
-// from their title bar's button or a client message: a window given this returns to the normal
-// state whenever it is found maximised, and the window manager puts back the place and size it
-// had before.
+// from their title bar's button or a client message, or make it full-screen: a window given
+// this returns to the normal state whenever it is found maximised (either way or both) or
+// full-screen, and the window manager puts back the place and size it had before.
 void keepUnmaximised(QWidget* window);
 
 // A message box is made as narrow as its text allows, and a window manager's title bar that

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The main window cannot be maximised: whichever way the window manager is asked (openbox: its
-# title bar's maximise button, a double click on the title bar, a client message from wmctrl;
-# fluxbox: wmctrl), the window may be maximised for a moment but comes back unmaximised, at its
-# place and size. Shrinking it still works.
+# title bar's maximise button with the left or the middle button, a double click on the title
+# bar; both: client messages from wmctrl), to maximise it both ways, one way or to full screen,
+# the window may be so for a moment but comes back to normal, at its place and size. Shrinking
+# it still works.
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 XS_WM=${1:?usage: maximise.sh openbox|fluxbox PATH_TO_ZOPI}
 source "$here/xsession.sh"
@@ -17,20 +18,25 @@ read -r _ frame_right frame_top _ < <(xprop -id "$MAIN" _NET_FRAME_EXTENTS | sed
 [[ -n "${frame_top:-}" ]] || xs_fail "no _NET_FRAME_EXTENTS on the main window"
 
 # openbox's stock theme: the maximise button's centre lies 26 pixels left of the frame's
-# right edge, half-way down the title bar.
+# right edge, half-way down the title bar. The middle button maximises vertically only.
 press_maximise_button() {
     xs_pointer_to $((XS_X + XS_W + frame_right - 1 - 26)) $((XS_Y - frame_top / 2))
-    xdotool click 1
+    xdotool click "${1:-1}"
 }
+middle_click_maximise_button() { press_maximise_button 2; }
 double_click_title() {
     xs_pointer_to $((XS_X + XS_W / 2)) $((XS_Y - frame_top / 2))
     xdotool click --repeat 2 --delay 80 1
 }
-send_wmctrl() { wmctrl -i -r "$MAIN" -b add,maximized_vert,maximized_horz; }
+wmctrl_maximise() { wmctrl -i -r "$MAIN" -b add,maximized_vert,maximized_horz; }
+wmctrl_maximise_vertically() { wmctrl -i -r "$MAIN" -b add,maximized_vert; }
+wmctrl_maximise_horizontally() { wmctrl -i -r "$MAIN" -b add,maximized_horz; }
+wmctrl_full_screen() { wmctrl -i -r "$MAIN" -b add,fullscreen; }
 
+wmctrl_ways=(wmctrl_maximise wmctrl_maximise_vertically wmctrl_maximise_horizontally wmctrl_full_screen)
 case $XS_WM in
-openbox) ways=(press_maximise_button double_click_title send_wmctrl) ;;
-fluxbox) ways=(send_wmctrl) ;;
+openbox) ways=(press_maximise_button middle_click_maximise_button double_click_title "${wmctrl_ways[@]}") ;;
+fluxbox) ways=("${wmctrl_ways[@]}") ;;
 esac
 
 for way in "${ways[@]}"; do
@@ -40,9 +46,9 @@ for way in "${ways[@]}"; do
     # A click that the window manager took for something else (a double click seen as two
     # single ones, a press while it was still busy with the window) does nothing: try again.
     tries=1
-    until xs_wait_maximised_then_not 10; do
-        if [[ $way == send_wmctrl ]] || ((tries++ >= 5)); then
-            xs_fail "$way: the window was not maximised and then returned (states: $(grep '^_NET_WM_STATE' "$XS_TMP/wm-state" | tr '\n' '|'))"
+    until xs_wait_state_set_and_back 10; do
+        if [[ $way == wmctrl_* ]] || ((tries++ >= 5)); then
+            xs_fail "$way: the window manager did not set the state and take it back (states: $(grep '^_NET_WM_STATE' "$XS_TMP/wm-state" | tr '\n' '|'))"
         fi
         "$way"
     done
@@ -53,9 +59,10 @@ for way in "${ways[@]}"; do
         ((SECONDS < deadline)) || xs_fail "$way: the main window is at $XS_X,$XS_Y ${XS_W}x$XS_H, expected $place"
         sleep 0.1
     done
-    ! xprop -id "$MAIN" _NET_WM_STATE | grep -q MAXIMIZED || xs_fail "$way: _NET_WM_STATE still says maximised: $(xprop -id "$MAIN" _NET_WM_STATE)"
+    ! xprop -id "$MAIN" _NET_WM_STATE | grep -qE 'MAXIMIZED|FULLSCREEN' ||
+        xs_fail "$way: _NET_WM_STATE still says so: $(xprop -id "$MAIN" _NET_WM_STATE)"
     game_require_running "$way"
-    xs_log "$way: maximised for a moment, back at $place (tries: $tries)"
+    xs_log "$way: back at $place (tries: $tries; states: $(grep -c '^_NET_WM_STATE' "$XS_TMP/wm-state"))"
 done
 
 xdotool windowsize "$MAIN" 200 300 || xs_fail "xdotool windowsize failed"

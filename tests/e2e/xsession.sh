@@ -364,13 +364,13 @@ xs_spy_state() {
     done
 }
 
-# Wait up to $1 seconds until the log of xs_spy_state shows the window maximised both ways and,
-# after that, not maximised at all. Returns 1 on timeout.
-xs_wait_maximised_then_not() {
+# Wait up to $1 seconds until the log of xs_spy_state shows that the window manager changed the
+# state twice: set it and took it back. (The values it logs are read when it hears of a change,
+# so a state that lasted a moment may show as the one after it.) Returns 1 on timeout.
+xs_wait_state_set_and_back() {
     local deadline=$((SECONDS + $1))
-    until awk '/^_NET_WM_STATE/ && /MAXIMIZED_VERT/ && /MAXIMIZED_HORZ/ { seen = 1; next }
-               seen && /^_NET_WM_STATE/ && !/MAXIMIZED/ { back = 1 } END { exit !back }' \
-        "$XS_TMP/wm-state"; do
+    # The first line is the value when the spy began.
+    until (($(grep -c '^_NET_WM_STATE' "$XS_TMP/wm-state") >= 3)); do
         ((SECONDS < deadline)) || return 1
         sleep 0.05
     done
