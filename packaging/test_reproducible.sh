@@ -29,6 +29,8 @@ for folder in "${folders[@]}"; do
     echo "Making the package in $folder" >&2
     "$folder/scripts/package" >"$work/package.log" 2>&1 ||
         fail "scripts/package failed in $folder: $(tail -n 20 "$work/package.log")"
+    # A warning here means a flag or a package setting did not work as written.
+    ! grep -i -A 3 warning "$work/package.log" >&2 || fail "scripts/package warned in $folder"
     deb=("$folder"/build-package/*.deb)
     [[ ${#deb[@]} -eq 1 && -f ${deb[0]} ]] || fail "expected one .deb in $folder/build-package, found: ${deb[*]}"
     debs+=("${deb[0]}")
