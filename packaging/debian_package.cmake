@@ -8,8 +8,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Japanese rock-paper-scissors game against
 # Lines of at most 80 columns, a Japanese character taking two.
 set(CPACK_PACKAGE_DESCRIPTION
     "ゾピ大決戦 (Zopi Daikessen, \"The Great Zopi Showdown\") is a small game of
-janken, the Japanese rock-paper-scissors, against ゾピ, a computer opponent who
-is sure nobody can beat him. The game is in Japanese.")
+janken, the Japanese rock-paper-scissors, against ゾピ, a computer opponent
+who is sure nobody can beat him. The game is in Japanese.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # No symbols, no debugging information, no compiler notes (the install rules drop those).
 set(CPACK_STRIP_FILES ON)

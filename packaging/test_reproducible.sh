@@ -19,13 +19,16 @@ trap 'rm -rf "$work"' EXIT
 rm -rf "$keep_dir"
 # Two folders of different names and depths.
 folders=("$keep_dir" "$work/second/build/of/the-game")
+# Both get the files git would see at one moment: tracked and new ones, none it ignores (earlier
+# builds); an edit made while the test runs reaches neither or both.
+mkdir -p "${folders[@]}"
+(cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
+    while IFS= read -r -d '' f; do if [[ -e $f ]]; then printf '%s\0' "$f"; fi; done |
+    tar --null -T - -c) | tar -x -C "${folders[0]}" || fail "cannot copy the source tree to ${folders[0]}"
+# The second copy with new time stamps on every file.
+cp -r "${folders[0]}/." "${folders[1]}" || fail "cannot copy the source tree to ${folders[1]}"
 debs=()
 for folder in "${folders[@]}"; do
-    mkdir -p "$folder"
-    # The files git would see: tracked and new ones, none it ignores (earlier builds).
-    (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
-        while IFS= read -r -d '' f; do if [[ -e $f ]]; then printf '%s\0' "$f"; fi; done |
-        tar --null -T - -c) | tar -x -C "$folder" || fail "cannot copy the source tree to $folder"
     echo "Making the package in $folder" >&2
     "$folder/scripts/package" >"$work/package.log" 2>&1 ||
         fail "scripts/package failed in $folder: $(tail -n 20 "$work/package.log")"
