@@ -76,8 +76,9 @@ Canvas drawExplosion() {
     }
 
     const std::vector<Point> edge = fireball();
+    // The outline lies wholly outside the edge, so the narrow spikes keep their orange.
+    boom.strokePolyline(edge, 4, black, true);
     boom.fillPolygon(edge, orange);
-    boom.strokePolyline(edge, 3, black, true);
 
     // The rounded golden core, with two small dots near its lower edge.
     const Point core{centre.x, centre.y - 8};
