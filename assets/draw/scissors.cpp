@@ -57,8 +57,8 @@ Canvas drawScissors() {
     // joins, only a short crease at the base of each finger.
     for (const Raised& f : raised) {
         const std::vector<Point> above = acrossFinger(f.root, f.tip, 0.7, fingerRadius);
-        const std::vector<Point> root = acrossFinger(f.root, f.tip, 1, fingerRadius);
-        hand.fillPolygon({above[0], above[1], root[1], root[0]}, skin);
+        const std::vector<Point> atRoot = acrossFinger(f.root, f.tip, 1, fingerRadius);
+        hand.fillPolygon({above[0], above[1], atRoot[1], atRoot[0]}, skin);
         hand.strokePolyline(acrossFinger(f.root, f.tip, 0.8, 5), 1, black);
     }
     hand.fillPolygon({{54, 128}, {100, 128}, {100, 134}, {54, 134}}, skin);
