@@ -12,7 +12,7 @@ game_start "$bin"
 for rect in "${GUU_RECT[*]}" "${CHOKI_RECT[*]}" "${PAA_RECT[*]}"; do
     # shellcheck disable=SC2086
     xs_click_rect "$MAIN" $rect
-    ! xs_poll_window_ms "$BOX_TITLE" "$ROUND_POLL_MS" >/dev/null || xs_fail "a message box came up in the first rounds of a match"
+    ! game_box_after_input >/dev/null || xs_fail "a message box came up in the first rounds of a match"
 done
 
 xs_focus "$MAIN" || xs_fail "main window went away before it could be closed"

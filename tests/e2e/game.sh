@@ -12,11 +12,6 @@ CHOKI_RECT=(216 352 73 41)
 YES_RECT=(48 104 65 33)
 NO_RECT=(128 104 65 33)
 
-# How long to look for a message box after a hand click, and how long the
-# screen must stay free of boxes before an end sequence counts as over.
-ROUND_POLL_MS=700
-SEQUENCE_QUIET_MS=3000
-
 # Start the session and the game, close the greeting, and wait for the main
 # window; sets MAIN.
 game_start() {
@@ -37,8 +32,30 @@ game_require_running() {
     xs_app_running || xs_fail "the program exited unexpectedly during $1 (stderr: $(tail -n 5 "$XS_TMP/app.err" 2>/dev/null))"
 }
 
-# Close message boxes one by one, starting with $1 (already mapped), until none
-# comes for a while; sets SEQUENCE_BOXES to how many were closed.
+# The game's mapped windows, one a line.
+game_windows() {
+    xs_windows "$MAIN_TITLE"
+    xs_windows "$REPLAY_TITLE"
+    xs_windows "$BOX_TITLE"
+}
+
+# Once the game has handled the input sent so far: prints the id of the message box that input
+# left up, as soon as the window manager has mapped it; returns 1 when no box is up (the game
+# may also have ended).
+game_box_after_input() {
+    local -a windows
+    mapfile -t windows < <(game_windows)
+    ((${#windows[@]})) || return 1
+    if ! xs_settle "${windows[@]}"; then
+        xs_app_running && xs_is_mapped "$MAIN" && xs_fail "the game stopped answering for 60 s"
+        return 1
+    fi
+    [[ -n "$(xs_existing_windows "$BOX_TITLE")" ]] || return 1
+    xs_wait_window "$BOX_TITLE" 60 || xs_fail "a message box was made but not mapped within 60 s"
+}
+
+# Close message boxes one by one, starting with $1 (already mapped), until the
+# game has gone on without another; sets SEQUENCE_BOXES to how many were closed.
 game_close_sequence() {
     local box=$1
     SEQUENCE_BOXES=0
@@ -46,7 +63,7 @@ game_close_sequence() {
         SEQUENCE_BOXES=$((SEQUENCE_BOXES + 1))
         ((SEQUENCE_BOXES <= 20)) || xs_fail "more than 20 message boxes in a row"
         xs_close_box "$box"
-        box=$(xs_poll_window_ms "$BOX_TITLE" "$SEQUENCE_QUIET_MS") || box=
+        box=$(game_box_after_input) || box=
     done
 }
 
@@ -60,7 +77,7 @@ game_play_to_end() {
     for ((clicks = 1; clicks <= 300; clicks++)); do
         # shellcheck disable=SC2086
         xs_click_rect "$MAIN" ${rects[$(((turn + clicks) % 3))]}
-        if box=$(xs_poll_window_ms "$BOX_TITLE" "$ROUND_POLL_MS"); then
+        if box=$(game_box_after_input); then
             game_close_sequence "$box"
             return 0
         fi

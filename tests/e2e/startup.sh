@@ -32,7 +32,8 @@ done
 
 xs_close_box "$box"
 main=$(xs_wait_window "$MAIN_TITLE" 60) || xs_fail "main window '$MAIN_TITLE' did not map within 60 s of closing the greeting"
-! box=$(xs_poll_window_ms "$BOX_TITLE" 1500) || xs_fail "another message box ($box) came up after the greeting"
+MAIN=$main
+! box=$(game_box_after_input) || xs_fail "another message box ($box) came up after the greeting"
 
 xs_geometry "$main"
 [[ "$XS_W x $XS_H" == "313 x 403" ]] || xs_fail "main window client area is $XS_W x $XS_H, expected 313 x 403"

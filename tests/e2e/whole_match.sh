@@ -10,6 +10,7 @@ bin=${1:?usage: whole_match.sh PATH_TO_ZOPI}
 # prints the cut file.
 crop_count() {
     local shot
+    xs_settle "$MAIN" || xs_fail "the main window went away before its screenshot $1"
     xs_geometry "$MAIN"
     shot=$(xs_screenshot "$1")
     "$XS_CONVERT" "$shot" -crop "90x28+$((XS_X + 210))+$((XS_Y + 152))" +repage "$XS_TMP/$1-count.png" ||
@@ -30,7 +31,7 @@ xs_geometry "$DIALOG"
 
 xs_click_rect "$DIALOG" "${YES_RECT[@]}"
 xs_wait_gone "$DIALOG" 30 || xs_fail "replay dialog still up 30 s after clicking はい"
-! box=$(xs_poll_window_ms "$BOX_TITLE" 1500) || xs_fail "a message box ($box) came up after はい"
+! box=$(game_box_after_input) || xs_fail "a message box ($box) came up after はい"
 game_require_running "replay"
 
 # The new match starts from nothing, like the first did.
@@ -41,7 +42,7 @@ diff=$("$XS_CONVERT" "$fresh_count" "$replay_count" -compose difference -composi
 
 # もう一回 is gone: a click where it was plays a round.
 xs_click_rect "$MAIN" "${PAA_RECT[@]}"
-! box=$(xs_poll_window_ms "$BOX_TITLE" 1000) || xs_fail "first click of the new match brought up a message box"
+! box=$(game_box_after_input) || xs_fail "first click of the new match brought up a message box"
 [[ -z "$(xs_windows "$REPLAY_TITLE")" ]] || xs_fail "first click of the new match opened the replay dialog again"
 
 game_play_to_end 2

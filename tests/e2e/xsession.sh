@@ -22,6 +22,7 @@ XS_WM_PID=
 XS_APP_PID=
 XS_APP_RC=
 XS_DISPLAY_NUM=
+XS_BUILD_DIR=
 
 # The screenshot tool must be the real ImageMagick, not a wrapper.
 if [[ -x /usr/bin/convert ]]; then XS_CONVERT=/usr/bin/convert; else XS_CONVERT=convert; fi
@@ -169,6 +170,7 @@ xs_start_session() {
 xs_launch() {
     local bin=$1
     [[ -x "$bin" ]] || xs_fail "program '$bin' is not an executable file"
+    XS_BUILD_DIR=$(dirname "$bin")
     "$bin" >"$XS_TMP/app.out" 2>"$XS_TMP/app.err" </dev/null &
     XS_APP_PID=$!
     echo "$XS_APP_PID" >>"$XS_TMP/pids"
@@ -176,6 +178,25 @@ xs_launch() {
 }
 
 xs_app_running() { [[ -n "$XS_APP_PID" ]] && xs__alive "$XS_APP_PID"; }
+
+# Wait until the game has handled all the input sent to it so far, and what that input made it
+# draw or open: the windows it creates exist from then on, the ones it closes are gone, though
+# the window manager may still be mapping a new one. $@ are its mapped windows (x_settle).
+# Returns 1 when they are gone (or the game does not answer within 60 s).
+xs_settle() {
+    local tool=${ZOPI_X_SETTLE:-$XS_BUILD_DIR/tests/e2e/x_settle}
+    [[ -x $tool ]] || xs_fail "no $tool: build the tests first"
+    "$tool" "$@" 2>/dev/null
+}
+
+# Ids of the windows titled exactly $1 that exist, mapped yet or not, one a line.
+xs_existing_windows() {
+    local id
+    for id in $(xdotool search --name "$1" 2>/dev/null); do
+        [[ "$(xdotool getwindowname "$id" 2>/dev/null)" == "$1" ]] && echo "$id"
+    done
+    return 0
+}
 
 # Wait up to $1 seconds for the game to exit; sets XS_APP_RC. Returns 1 on timeout.
 xs_wait_exit() {
@@ -239,21 +260,6 @@ xs_describe_windows() {
         [[ -n "$name" && "$name" != Openbox ]] && out+="$id \"$name\" "
     done
     echo "${out:-none}"
-}
-
-# Like xs_wait_window but for a fraction of a second: $2 is in milliseconds.
-xs_poll_window_ms() {
-    local title=$1 ms=$2 end ids
-    end=$(($(date +%s%3N) + ms))
-    while :; do
-        ids=$(xs_windows "$title")
-        if [[ -n "$ids" ]]; then
-            head -n 1 <<<"$ids"
-            return 0
-        fi
-        (($(date +%s%3N) < end)) || return 1
-        sleep 0.05
-    done
 }
 
 # Wait up to $2 seconds until window $1 is unmapped or destroyed. Returns 1 on timeout.
@@ -320,17 +326,17 @@ xs_focus() {
 
 # Close the message box $1 (a "ZOPI" window) with Return and wait until it is gone.
 # The key goes through the keyboard, like a person pressing it, and is sent only
-# once the box holds the focus, so it cannot fall through to another window.
+# once the box holds the focus, so it cannot fall through to another window. It
+# is sent again only once the game has handled it and the box is still up.
 xs_close_box() {
-    local id=$1 deadline
-    deadline=$((SECONDS + 30))
-    while xs_is_mapped "$id"; do
-        ((SECONDS < deadline)) || xs_fail "message box $id did not close on Return"
-        xs_focus "$id" || break
+    local id=$1 tries
+    for ((tries = 0; tries < 10; tries++)); do
+        xs_focus "$id" || return 0
         xdotool key Return
-        xs_wait_gone "$id" 5 && break
+        xs_settle "$id" || return 0
+        xs_is_mapped "$id" || return 0
     done
-    return 0
+    xs_fail "message box $id did not close on Return, sent $tries times"
 }
 
 # Screenshot of the whole screen into $XS_TMP/$1.png; prints the path.

@@ -22,7 +22,7 @@ first=$DIALOG
 
 close_by_window_manager "$first"
 xs_wait_gone "$first" 30 || xs_fail "the replay dialog's close box did not close it within 30 s"
-! xs_poll_window_ms "$BOX_TITLE" 1500 >/dev/null || xs_fail "closing the replay dialog brought up a message box"
+! game_box_after_input >/dev/null || xs_fail "closing the replay dialog brought up a message box"
 game_require_running "closing the replay dialog"
 
 game_open_replay "${PAA_RECT[@]}"

@@ -42,14 +42,14 @@ on_no() {
     return 1
 }
 
-# Closes boxes until none comes within $1 ms. A box up blocks both windows, so Return can only
-# reach the box; it usually has the focus already, and is given it when Return has not sufficed.
+# Closes boxes until the game has handled all input and left none up. A box up blocks both
+# windows, so Return can only reach the box; it usually has the focus already, and is given it
+# when Return has not sufficed.
 close_boxes() {
     local box tries=0
-    while box=$(xs_poll_window_ms "$BOX_TITLE" "${1:-0}"); do
+    while box=$(game_box_after_input); do
         if ((tries++ < 3)); then
             xdotool key Return
-            sleep 0.02
         else
             xs_close_box "$box"
             tries=0
@@ -110,8 +110,8 @@ while ((sent < STORM_ACTIONS)); do
 done
 xs_log "storm of $sent actions sent in $((SECONDS - started)) s"
 
-# Let the last of it settle: boxes still coming up are closed until none comes for a while.
-close_boxes 3000
+# The last of it handled, with the boxes it brought up closed.
+close_boxes
 game_require_running "the storm's end"
 
 # Still playing: a click on a hand button brings up a box, opens the replay dialog (when もう一回
@@ -129,7 +129,7 @@ for rect in "${GUU_RECT[*]}" "${PAA_RECT[*]}" "${CHOKI_RECT[*]}" "${GUU_RECT[*]}
     before=$(xs_screenshot before)
     # shellcheck disable=SC2086
     xs_click_rect "$MAIN" $rect
-    if xs_poll_window_ms "$BOX_TITLE" 1000 >/dev/null || [[ -n "$(xs_windows "$REPLAY_TITLE")" ]]; then
+    if game_box_after_input >/dev/null || [[ -n "$(xs_windows "$REPLAY_TITLE")" ]]; then
         played=yes
         break
     fi
@@ -142,7 +142,7 @@ for rect in "${GUU_RECT[*]}" "${PAA_RECT[*]}" "${CHOKI_RECT[*]}" "${GUU_RECT[*]}
     fi
 done
 [[ -n $played ]] || xs_fail "five clicks on the hand buttons after the storm changed nothing (windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|'))"
-close_boxes 1500
+close_boxes
 game_require_running "the round after the storm"
 
 end_kib=$(resident_kib)
