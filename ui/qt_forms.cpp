@@ -38,7 +38,9 @@ private:
 
 } // namespace
 
-QtForms::QtForms(EventHandler handler) : handler_(std::move(handler)) {}
+QtForms::QtForms(EventHandler handler)
+    : handler_(std::move(handler)),
+      destroyedWindows_([this](QWidget* widget) { destroyedFromOutside(widget); }) {}
 
 QtForms::~QtForms() {
     for (auto& [window, form] : windows_)
@@ -91,9 +93,11 @@ void QtForms::raiseClick(FormWindow* form, const QString& name) {
 }
 
 void QtForms::closeRequested(FormWindow* form) {
-    if (!takesInput(form))
-        return;
-    const Window window = form->window();
+    if (takesInput(form))
+        close(form->window());
+}
+
+void QtForms::close(Window window) {
     switch (window) {
     case Window::Form1:
         end(); // closing the main window ends the game, replay dialog and all
@@ -101,6 +105,17 @@ void QtForms::closeRequested(FormWindow* form) {
     case Window::Form2:
         unloadWindow(window);
         break;
+    }
+}
+
+void QtForms::destroyedFromOutside(QWidget* widget) {
+    // Taken as closed by its close box, so the game goes on or ends as it would then. A form's
+    // close is not dropped while a handler runs, as its close box would be: it cannot come back.
+    if (auto* form = qobject_cast<FormWindow*>(widget)) {
+        if (loaded(form->window()) == form)
+            close(form->window());
+    } else {
+        widget->close(); // a message box
     }
 }
 

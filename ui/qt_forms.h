@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clock_random.h"
+#include "destroyed_windows.h"
 #include "forms.h"
 
 #include <QObject>
@@ -44,10 +45,13 @@ private:
     bool takesInput(FormWindow* form) const;
     void raiseClick(FormWindow* form, const QString& control);
     void closeRequested(FormWindow* form);
+    void close(Window window);
+    void destroyedFromOutside(QWidget* widget);
 
     EventHandler handler_;
     std::map<Window, QPointer<FormWindow>> windows_; // the loaded ones
     ClockRandom random_;
+    DestroyedWindows destroyedWindows_;
     bool handlerRunning_ = false;
     bool ended_ = false;
 };
