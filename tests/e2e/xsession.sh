@@ -22,7 +22,6 @@ XS_WM_PID=
 XS_APP_PID=
 XS_APP_RC=
 XS_DISPLAY_NUM=
-XS_BUILD_DIR=
 
 # The screenshot tool must be the real ImageMagick, not a wrapper.
 if [[ -x /usr/bin/convert ]]; then XS_CONVERT=/usr/bin/convert; else XS_CONVERT=convert; fi
@@ -170,7 +169,6 @@ xs_start_session() {
 xs_launch() {
     local bin=$1
     [[ -x "$bin" ]] || xs_fail "program '$bin' is not an executable file"
-    XS_BUILD_DIR=$(dirname "$bin")
     "$bin" >"$XS_TMP/app.out" 2>"$XS_TMP/app.err" </dev/null &
     XS_APP_PID=$!
     echo "$XS_APP_PID" >>"$XS_TMP/pids"
@@ -183,8 +181,9 @@ xs_app_running() { [[ -n "$XS_APP_PID" ]] && xs__alive "$XS_APP_PID"; }
 # draw or open: the windows it creates exist from then on, the ones it closes are gone, though
 # the window manager may still be mapping a new one. $@ are its mapped windows (x_settle).
 # Returns 1 when they are gone (or the game does not answer within 60 s).
+# CTest names the tool; by hand, the one in build/ is used.
 xs_settle() {
-    local tool=${ZOPI_X_SETTLE:-$XS_BUILD_DIR/tests/e2e/x_settle}
+    local tool=${ZOPI_X_SETTLE:-$(dirname "${BASH_SOURCE[0]}")/../../build/tests/e2e/x_settle}
     [[ -x $tool ]] || xs_fail "no $tool: build the tests first"
     "$tool" "$@" 2>/dev/null
 }
