@@ -1,6 +1,6 @@
 // Waits until a program has handled every input event sent to it so far, and what they made it
 // do (open a box, repaint), so that a test can look at the outcome instead of waiting a fixed
-// time. It has the X server expose one pixel of each of the program's windows: the toolkit
+// time. It has the X server expose a pixel of each of the program's windows: the toolkit
 // queues the exposure behind the input it has already been sent and answers it by drawing that
 // pixel again, which the DAMAGE extension reports. (An answer to _NET_WM_PING would not do: the
 // toolkit gives it as it reads its events, before it hands them on.)
@@ -14,6 +14,7 @@
 #include <poll.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -59,11 +60,19 @@ int main(int argc, char* argv[]) {
                           XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
         windows.push_back(window);
     }
-    // Created first, so that the damage can be watched from the exposure on; the program's
-    // redrawing of exactly that pixel is the answer (other drawing covers more).
-    for (xcb_window_t window : windows)
-        xcb_clear_area(connection, 1, window, 0, 0, 1, 1);
-    xcb_flush(connection);
+    // Twice: an answer may come from the same pass over the toolkit's queue as the input before
+    // it, when that input ended a message box's loop and the handler has yet to go on; the
+    // second exposure is queued only after that pass. Each round its own pixel, the damage
+    // watched from before it: the program's redrawing of exactly that pixel is the answer
+    // (other drawing covers more).
+    const auto expose = [&](std::int16_t round) {
+        for (xcb_window_t window : windows)
+            xcb_clear_area(connection, 1, window, round, 0, 1, 1);
+        xcb_flush(connection);
+    };
+    constexpr std::int16_t rounds = 2;
+    std::int16_t round = 0;
+    expose(round);
 
     const Clock::time_point deadline = Clock::now() + patience;
     pollfd descriptor{xcb_get_file_descriptor(connection), POLLIN, 0};
@@ -71,23 +80,25 @@ int main(int argc, char* argv[]) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
             const int kind = event->response_type & ~0x80;
             bool answered = false;
-            bool gone = false;
             if (kind == damage->first_event + XCB_DAMAGE_NOTIFY) {
                 const auto* drawn = reinterpret_cast<const xcb_damage_notify_event_t*>(event);
-                answered = drawn->area.x == 0 && drawn->area.y == 0 && drawn->area.width == 1 &&
+                answered = drawn->area.x == round && drawn->area.y == 0 && drawn->area.width == 1 &&
                            drawn->area.height == 1;
             } else if (kind == XCB_DESTROY_NOTIFY) {
                 std::erase(windows,
                            reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window);
-                gone = windows.empty();
             }
             std::free(event);
-            if (answered || gone) {
-                xcb_disconnect(connection);
-                if (gone)
-                    std::fputs("x_settle: the windows are gone\n", stderr);
-                return answered ? 0 : 1;
+            if (windows.empty()) {
+                std::fputs("x_settle: the windows are gone\n", stderr);
+                return 1;
             }
+            if (answered && ++round == rounds) {
+                xcb_disconnect(connection);
+                return 0;
+            }
+            if (answered)
+                expose(round);
         }
         if (xcb_connection_has_error(connection))
             return 1;
