@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# はい and, a millisecond later, いいえ, as a hostile tester clicks them (xdotool's zero-delay
+# clicks): はい's handler unloads the replay dialog, so the click already queued for いいえ runs
+# nothing, and the game goes on with no dialog and no parting box. Each of RACE_TRIALS matches
+# (2 unless set) ends with the race. When the click on はい never reaches the game (the parting
+# box comes and the dialog stays: いいえ alone ran), the trial proves nothing: it is counted and
+# the game started again.
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../e2e/xsession.sh"
+source "$here/../e2e/game.sh"
+bin=${1:?usage: yes_then_no.sh PATH_TO_ZOPI}
+trials=${RACE_TRIALS:-2}
+
+# The game again in the same session, up to its main window.
+restart() {
+    local box
+    xs_launch "$bin"
+    box=$(xs_wait_window "$BOX_TITLE" 60) || xs_fail "no greeting box within 60 s"
+    xs_close_box "$box"
+    MAIN=$(xs_wait_window "$MAIN_TITLE" 60) || xs_fail "no main window within 60 s of the greeting"
+}
+
+game_start "$bin"
+yes_alone=0 no_alone=0
+while ((yes_alone < trials)); do
+    ((no_alone < 100)) || xs_fail "the click on はい never reached the game in $no_alone trials"
+    game_play_to_end $((yes_alone % 3))
+    game_open_replay "${GUU_RECT[@]}"
+    # Active, placed and drawn, the pointer on はい, as under a player's hand.
+    xs_focus "$DIALOG" || xs_fail "the replay dialog went away"
+    xs_settle "$DIALOG" "$MAIN" || xs_fail "the replay dialog went away"
+    xs_geometry "$DIALOG"
+    yes=$((XS_X + YES_RECT[0] + YES_RECT[2] / 2))" "$((XS_Y + YES_RECT[1] + YES_RECT[3] / 2))
+    no=$((XS_X + NO_RECT[0] + NO_RECT[2] / 2))" "$((XS_Y + NO_RECT[1] + NO_RECT[3] / 2))
+    # shellcheck disable=SC2086  # each a pair of coordinates
+    xs_pointer_to $yes
+    # shellcheck disable=SC2086
+    xdotool mousemove $yes click --delay 0 1 mousemove $no click --delay 0 1 || xs_fail "xdotool failed"
+    if box=$(game_box_after_input); then
+        [[ -n "$(xs_existing_windows "$REPLAY_TITLE")" ]] ||
+            xs_fail "いいえ ran after はい: the dialog is gone and the parting box $box is up"
+        no_alone=$((no_alone + 1))
+        xs_close_box "$box"
+        game_expect_clean_exit "いいえ alone"
+        restart
+        continue
+    fi
+    game_require_running "the race"
+    [[ -z "$(xs_existing_windows "$REPLAY_TITLE")" ]] || xs_fail "はい left the replay dialog loaded"
+    yes_alone=$((yes_alone + 1))
+done
+xs_log "はい then いいえ 1 ms later: はい alone ran in $yes_alone trials, both in none; いいえ alone in $no_alone more"
