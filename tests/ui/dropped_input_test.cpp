@@ -40,7 +40,7 @@ protected:
     QtForms forms{[this](Forms& real, Window window, std::string_view control, Event event) {
         const bool handled = dispatchEvent(real, window, control, event);
         if (handled)
-            ran.push_back((window == Window::Form1 ? "Form1 " : "Form2 ") +
+            ran.push_back(std::string(windowName(window)) + " " +
                           (event == Event::Load ? std::string("Load") : std::string(control)));
         return handled;
     }};
