@@ -7,7 +7,7 @@ namespace {
 
 // Top hat with its red band and brim; the narrow face in alternating yellow and white rows
 // (the old 16-colour dither for a pale face) with the monocle, a ring with his eye behind it,
-// at its middle beside his other eye, a moustache above the jaw and the chin tapering under
+// at its middle beside his other eye, a moustache above the jaw and a small yellow chin under
 // it; the cloak widening to the bottom edge, and his cane with its hooked handle at the right.
 //   . see-through   k black   r red   y yellow   w white   c cyan
 // One row of the map a line, as the formatter would otherwise pack them two by two.
@@ -34,7 +34,7 @@ const std::vector<std::string_view> icon = {
     "...........kyykkkkyyk......kk...",
     "...........kwwwwwwwwk......kk...",
     "..........kkkyyyyyykkk.....kk...",
-    ".........kkkkkwwwwkkkk.....kk...",
+    ".........kkkkkyyyykkkk.....kk...",
     ".........kkkkkkyykkkkkk....kk...",
     ".........kkkkkkkkkkkkkk....kk...",
     "........kkkkkkkkkkkkkkk....kk...",
