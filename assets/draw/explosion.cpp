@@ -42,11 +42,13 @@ std::vector<Point> fireball() {
 void scrawlGuha(Canvas& boom) {
     using namespace colour;
     auto stroke = [&](std::vector<Point> line) { boom.strokePolyline(line, 1.6, black); };
-    // ぐ, its two ticks clear of the core above and of は beside them
+    // ぐ; its two ticks are thin slanted strokes 4 px long, so they read as its voicing mark
+    // beside glyphs 10 px high, and stay clear of the core above and of は beside them
     stroke(bezier({21.5, 49}, {19, 51.5}, {16.5, 54}, {15.5, 55.5}, 6));
     stroke(bezier({15.5, 55.5}, {17.5, 58}, {20.5, 60}, {23.5, 63}, 6));
-    stroke({{24.5, 46.5}, {25.5, 48.5}});
-    stroke({{27.2, 46.7}, {28.2, 48.7}});
+    auto tick = [&](Point from, Point to) { boom.strokePolyline({from, to}, 1.1, black); };
+    tick({24.2, 46.2}, {25.6, 49.6});
+    tick({27.6, 46.2}, {29.0, 49.6});
     // は, its loop clear of the fireball's edge below
     stroke(bezier({31, 52.8}, {30, 55.5}, {30, 59}, {31, 64}, 8));
     stroke({{34, 52}, {45, 51}});
