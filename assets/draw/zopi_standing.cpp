@@ -1,6 +1,6 @@
 // ゾピ at full length, composed and haughty: chin up under his top hat, one eye narrowed and
 // the other behind the monocle, the moustache curling far out to both sides, and the cloak
-// wrapped closed from broad shoulders, one gloved hand holding it at his chest and the other
+// wrapped closed from broad shoulders, one bare fist holding it at his chest and the other
 // on his cane.
 #include "colours.h"
 #include "pictures.h"
@@ -58,17 +58,17 @@ const std::vector<std::string_view> standing = {
     "..........MMLMMMMMMMMMMMMMMMMLEMMMMMMMMMMMMMMMMMM...........",
     ".........MMMDLMMMMMMMMMMMMMMMMEMMMMMMMMMMMMMMMMMMM..........",
     ".........MMMLDLMMMMMMMMMMMMMMLEMMMMMMMMMMMMMMMMMMM..........",
-    ".........MMMMDDLMMMMMMMMMMkkkkEMMMMMMMMMMLDMMMMMMM..........",
-    ".........MMMLDDDLMMMMMMMMkwwwwkMMMMMMMMMMMDMMMMMMM..........",
-    ".........MMMMLDDDLLMMMMMMkwwwwwkMMMMMMMMMLDDMMMMMM..........",
-    ".........MMMMMDMMDDLLMMMMkwwwwwkMMMMMMMMMMLDMMMMMM....kk....",
-    ".........MMMMLDMMMDDDLLMMkwwwwkMMMMMMMMMMMMDMMMMMMM.kkkkk...",
-    ".........MMMMLDMMMMMDDDLLkwwwwwkMMMMMMMMMMLDMMMMMMLkwwwwk...",
-    ".........MMMMMDMMMMMMMMDDkwwwwwkMMMMMMMMMMLDMMMMMMLkwwwwwk..",
-    ".........MMMMLDMMMMMMMMMMMkkkkkEMMMMMMMMMMMMDMMMMMLkwwwwwk..",
-    ".........MMMMMDMMMMMMMMMLDMMMMLEDMMMMMMMMMMLDMMMMMLkwwwwk...",
-    ".........MMMMLDMMMMMMMMLDMMMMMLELDMMMMMMMMMLDMMMMMLkwwwwwk..",
-    ".........MMMMLDMMMMMMMMDDMMMMMMELDDMMMMMMMMMDMMMMMMkwwwwwk..",
+    ".........MMMMDDLMMMMMMMMMMMkkkkMMMMMMMMMMLDMMMMMMM..........",
+    ".........MMMLDDDLMMMMMMMMMksssskMMMMMMMMMMDMMMMMMM..........",
+    ".........MMMMLDDDLLMMMMMMkssssskMMMMMMMMMLDDMMMMMM..........",
+    ".........MMMMMDMMDDLLMMMMksssskkMMMMMMMMMMLDMMMMMM....kk....",
+    ".........MMMMLDMMMDDDLLMMkksssskMMMMMMMMMMMDMMMMMMM.kkkk....",
+    ".........MMMMLDMMMMMDDDLLkssssskMMMMMMMMMMLDMMMMMMLkssssk...",
+    ".........MMMMMDMMMMMMMMDDkksssskMMMMMMMMMMLDMMMMMMLksssssk..",
+    ".........MMMMLDMMMMMMMMMMMkkkkkEMMMMMMMMMMMMDMMMMMLkkksssk..",
+    ".........MMMMMDMMMMMMMMMLDMMMMLEDMMMMMMMMMMLDMMMMMLksssskk..",
+    ".........MMMMLDMMMMMMMMLDMMMMMLELDMMMMMMMMMLDMMMMMLksssssk..",
+    ".........MMMMLDMMMMMMMMDDMMMMMMELDDMMMMMMMMMDMMMMMMksssskk..",
     ".........MMMMMDMMMMMMMLDMMMMMMLEMLDMMMMMMMMLDMMMMM..kkkkk...",
     ".........MMMMLDMMMMMMLDMMMMMMMMMEMLDMMMMMMMLDMMMMM.....k....",
     ".........MMMMLDMMMMMMLDMMMMMMMMLEMLDMMMMMMMMDMMMMM.....k....",
