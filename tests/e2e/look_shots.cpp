@@ -34,11 +34,14 @@ QWidget* named(FormWindow* window, std::string_view name) {
     return window->control(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
 }
 
-// Waits for the window manager to make the window active (so that the focus frame is drawn
-// the same every time), paints it, and saves what the server then holds of it.
+// Waits for the window to be exposed (what is drawn before that is lost) and made active by the
+// window manager (so that the focus frame is drawn the same every time), paints it, and saves
+// what the server then holds of it.
 void shoot(QWidget* window, const QString& path) {
-    if (!QTest::qWaitForWindowActive(window, 120'000))
-        fail("the window never became active");
+    if (!QTest::qWaitForWindowExposed(window, 120'000) ||
+        !QTest::qWaitForWindowActive(window, 120'000))
+        fail("the window was never exposed and active");
+    QApplication::processEvents();
     window->repaint();
     const QPixmap shot = window->screen()->grabWindow(window->winId());
     if (shot.size() != window->size() || !shot.save(path))

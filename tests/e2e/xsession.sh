@@ -54,6 +54,12 @@ xs__cleanup() {
     if [[ $rc -ne 0 && -n "$XS_DISPLAY_NUM" ]] && xs__alive "$XS_XVFB_PID"; then
         timeout 20 import -window root "$XS_TMP/at-failure.png" 2>/dev/null
         echo "mapped windows at failure: $(timeout 10 bash -c "$(declare -f xs_describe_windows); xs_describe_windows")" >&2
+        # A program still running at a failure may be stuck: where?
+        if [[ -n "$XS_APP_PID" ]] && xs__alive "$XS_APP_PID" && command -v gdb >/dev/null; then
+            echo "--- where the program is ---" >&2
+            timeout 60 gdb -p "$XS_APP_PID" -batch -ex 'thread apply all bt 12' 2>/dev/null |
+                grep -E '^(#|Thread)' | head -n 60 >&2
+        fi
     fi
     xs__stop_pid "$XS_APP_PID"
     xs__stop_pid "$XS_WM_PID"
