@@ -36,9 +36,9 @@ Canvas drawFist() {
         fist.strokePolyline({{f.centreX - f.halfWidth + 1.5, bottom - 30},
                              {f.centreX + f.halfWidth - 1.5, bottom - 31}},
                             1.5, black);
-        // The nail on the curled-under fingertip.
-        const std::vector<Point> nail = roundedRect(f.centreX - f.halfWidth + 4, bottom - 26,
-                                                    f.centreX + f.halfWidth - 4, bottom - 8, 5);
+        // The nail on the curled-under fingertip, small enough to leave skin all round it.
+        const std::vector<Point> nail = roundedRect(f.centreX - f.halfWidth + 7, bottom - 22,
+                                                    f.centreX + f.halfWidth - 7, bottom - 10, 4);
         fist.fillPolygon(nail, paleSkin);
         fist.strokePolyline(nail, 1.5, black, true);
     }

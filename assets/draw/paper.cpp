@@ -56,7 +56,7 @@ Canvas drawPaper() {
     }
 
     // Heart line, head line and life line.
-    hand.strokePolyline(bezier({103.5, 86.5}, {94, 80}, {80, 78}, {66, 80}, 12), 2, black);
+    hand.strokePolyline(bezier({100, 91}, {92, 84.5}, {80, 82.5}, {66, 84.5}, 12), 2, black);
     hand.strokePolyline(bezier({48, 94}, {64, 94}, {84, 98}, {100, 108}, 12), 2, black);
     hand.strokePolyline(bezier({57, 95}, {50, 108}, {56, 122}, {68, 132}, 12), 2, black);
     return hand;

@@ -64,14 +64,14 @@ Canvas drawScissors() {
     hand.fillPolygon({{54, 128}, {100, 128}, {100, 134}, {54, 134}}, skin);
 
     // Ring and little fingers curled down: their bent middle joints side by side, the little
-    // finger smaller and lower, with nothing drawn on them that could read as a face.
+    // finger smaller, ending above the thumb's tip so its outline does not ring it, and nothing
+    // drawn on them that could read as a face.
     outlinedPolygon(hand, roundedRect(73, 82, 97, 118, 11), skin);
-    outlinedPolygon(hand, roundedRect(97, 88, 116, 118, 9), skin);
-    // Black in the narrow wedges where the little finger's curve meets the edge of the hand.
+    outlinedPolygon(hand, roundedRect(97, 88, 116, 104, 9), skin);
+    // Black in the narrow wedge where the little finger's curve meets the edge of the hand.
     hand.fillPolygon(
         {{112, 88}, {115, 88}, {117, 93}, {117, 94.5}, {115.5, 94.5}, {113.5, 89.5}, {112, 89}},
         black);
-    hand.fillPolygon({{115, 111}, {117, 111}, {117, 118}, {115, 118}}, black);
 
     // Thumb folded across their tips, from the heel of the hand, its nail showing.
     outlinedEllipse(hand, {50, 116}, 14, 15, skin, 20);
