@@ -7,8 +7,9 @@ namespace {
 
 // Top hat with its red band and brim; the narrow face in alternating yellow and white rows
 // (the old 16-colour dither for a pale face) with the monocle, a ring with his eye behind it,
-// at its middle beside his other eye, a moustache above the jaw and a small yellow chin under
-// it; the cloak widening to the bottom edge, and his cane with its hooked handle at the right.
+// at its middle beside his other eye, a moustache above the jaw, the face tapering into a
+// small yellow chin; the cloak widening to the bottom edge, and his cane with its hooked
+// handle at the right.
 //   . see-through   k black   r red   y yellow   w white   c cyan
 // One row of the map a line, as the formatter would otherwise pack them two by two.
 // clang-format off
@@ -32,7 +33,7 @@ const std::vector<std::string_view> icon = {
     "...........kyyycccyyk...k..kk...",
     "...........kwwwwwwwwk......kk...",
     "...........kyykkkkyyk......kk...",
-    "...........kwwwwwwwwk......kk...",
+    "...........kyyyyyyyyk......kk...",
     "..........kkkyyyyyykkk.....kk...",
     ".........kkkkkyyyykkkk.....kk...",
     ".........kkkkkkyykkkkkk....kk...",
