@@ -148,8 +148,16 @@ private:
         xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &mask);
         xcb_damage_create(connection_, xcb_generate_id(connection_), window,
                           XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
-        xcb_flush(connection_);
         windows_[window] = {};
+        // On a loaded machine this watcher can hear of a window only after the program has
+        // mapped it and answered its first exposure; waiting for that exposure would then wait
+        // for ever. Have the server expose such a window again, so its next drawing counts.
+        auto* attributes = xcb_get_window_attributes_reply(
+            connection_, xcb_get_window_attributes(connection_, window), nullptr);
+        if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE)
+            xcb_clear_area(connection_, 1, window, 0, 0, 0, 0);
+        free(attributes);
+        xcb_flush(connection_);
     }
 
     xcb_window_t handle(xcb_generic_event_t* event, const std::string& title) {
