@@ -168,7 +168,28 @@ xs_start_session() {
         ((SECONDS < deadline)) || xs_fail "$wm did not come up within 30 s"
         sleep 0.1
     done
+    xs__wait_wm_manages "$wm" "$deadline"
     xs_log "X session on $DISPLAY (Xvfb $XS_XVFB_PID, $wm $XS_WM_PID)"
+}
+
+# The window manager announces itself as it takes over, before it has finished starting: a
+# window mapped before its event loop runs may wait unanswered until some other event wakes it
+# (openbox: its first MapRequest stays unhandled, the window never maps). So map a probe window
+# and wait until it is managed (WM_STATE set), touching a root property meanwhile to wake it.
+xs__wait_wm_manages() {
+    local wm=$1 deadline=$2 probe_pid id='' n=0
+    xmessage -title zopi-wm-probe probe >/dev/null 2>&1 &
+    probe_pid=$!
+    echo "$probe_pid" >>"$XS_TMP/pids"
+    until [[ -n "$id" ]] && xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state'; do
+        xs__alive "$XS_WM_PID" || xs_fail "$wm died while starting: $(tail -n 5 "$XS_TMP/wm.log")"
+        xs__alive "$probe_pid" || xs_fail "the window manager probe (xmessage) failed to start"
+        ((SECONDS < deadline)) || xs_fail "$wm did not manage a window within 30 s of starting"
+        [[ -n "$id" ]] || id=$(xdotool search --name '^zopi-wm-probe$' 2>/dev/null | head -n 1)
+        xprop -root -f _ZOPI_WM_NUDGE 32c -set _ZOPI_WM_NUDGE $((++n))
+        sleep 0.1
+    done
+    xs__stop_pid "$probe_pid"
 }
 
 # Start the game; its output goes to $XS_TMP/app.out and app.err.
