@@ -89,6 +89,9 @@ int main(int argc, char* argv[]) {
     shoot(main, dir + QStringLiteral("/main.png"));
 
     forms.showWindow(Window::Form2);
+    // A grab reads what the screen shows in the dialog's place, so nothing may be stacked over
+    // it there: under load the main window was seen to show through for a moment after mapping.
+    main->hide();
     shoot(forms.loaded(Window::Form2), dir + QStringLiteral("/replay.png"));
     forms.end();
     return 0;
