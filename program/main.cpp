@@ -2,7 +2,7 @@
 #include "fonts.h"
 #include "handlers.h"
 #include "qt_forms.h"
-#include "start_checks.h"
+#include "start_up.h"
 
 #include <QApplication>
 #include <QSocketNotifier>

@@ -1,4 +1,4 @@
-#include "start_checks.h"
+#include "start_up.h"
 
 #include <QByteArray>
 #include <QList>

@@ -7,6 +7,9 @@
 
 namespace zopi {
 
+// The program's start, in the order main takes it: the command line, the environment and the
+// display are checked first, then the toolkit is started.
+
 // --help and --version: prints the usage or the version and returns the exit status when one
 // of them is on the command line; every other argument is the toolkit's.
 std::optional<int> answerHelpOrVersion(int argc, char* argv[]);
