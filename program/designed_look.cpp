@@ -1,8 +1,5 @@
 #include "designed_look.h"
 
-#include "fonts.h"
-#include "program_icon.h"
-
 #include <QApplication>
 #include <QStyle>
 #include <QStyleFactory>
@@ -62,12 +59,6 @@ void useDesignedLook() {
         palette.setColor(QPalette::Disabled, colours.role, QColor::fromRgba(colours.disabled));
     }
     QApplication::setPalette(palette);
-}
-
-void setUpApplication() {
-    QApplication::setWindowIcon(programIcon());
-    useDesignedLook();
-    installLayoutFontSubstitution();
 }
 
 } // namespace zopi

@@ -7,8 +7,4 @@ namespace zopi {
 // Fonts stay the desktop's. Call once, after the application object exists.
 void useDesignedLook();
 
-// What every window of the game needs from the application object: the program's icon, the
-// designed look and the layouts' font. Call once, after it exists.
-void setUpApplication();
-
 } // namespace zopi

@@ -1,4 +1,4 @@
-#include "designed_look.h"
+#include "application_set_up.h"
 #include "fonts.h"
 #include "handlers.h"
 #include "qt_forms.h"

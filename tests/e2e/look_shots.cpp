@@ -2,9 +2,9 @@
 // theme and style the environment and arguments choose, and saves what the X server shows of
 // their client areas as DIR/main.png and DIR/replay.png.
 // Usage: zopi_look_shots DIR [TOOLKIT OPTION]...
+#include "application_set_up.h"
 #include "box_closer.h"
 #include "control_names.h"
-#include "designed_look.h"
 #include "form_window.h"
 #include "handlers.h"
 #include "lines.h"

@@ -1,6 +1,6 @@
 // Shows one message box with the prompt given, as the game shows its boxes, and ends once it is
 // closed. Usage: zopi_show_box PROMPT [TOOLKIT OPTION]...
-#include "designed_look.h"
+#include "application_set_up.h"
 #include "qt_forms.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "designed_look.h"
+#include "application_set_up.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
