@@ -5,13 +5,12 @@
 //
 // Usage: click_bench [--rounds N] [--only game|floor]   prints key=value lines, times in
 // microseconds. --only clicks one of the two, for profiling one at a time.
+#include "application_set_up.h"
 #include "caption_number.h"
 #include "control_names.h"
 #include "floor_click_window.h"
-#include "fonts.h"
 #include "form_window.h"
 #include "handlers.h"
-#include "program_icon.h"
 #include "qt_forms.h"
 #include "repaint_timer.h"
 
@@ -77,8 +76,7 @@ int main(int argc, char* argv[]) {
     const bool clickGame = only != "floor", clickFloor = only != "game";
 
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(zopi::programIcon());
-    zopi::installLayoutFontSubstitution();
+    zopi::setUpApplication();
 
     zopi::QtForms forms(zopi::dispatchEvent);
     closeFirstBox();
