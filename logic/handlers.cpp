@@ -1,5 +1,6 @@
 #include "handlers.h"
 
+#include "box_texts.h"
 #include "caption_number.h"
 #include "control_names.h"
 

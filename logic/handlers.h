@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms.h"
-#include "lines.h"
+#include "hand_buttons.h"
 
 #include <string_view>
 

@@ -6,8 +6,8 @@
 #include "box_closer.h"
 #include "control_names.h"
 #include "form_window.h"
+#include "hand_buttons.h"
 #include "handlers.h"
-#include "lines.h"
 #include "qt_forms.h"
 #include "seeded_draws.h"
 

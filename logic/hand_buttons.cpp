@@ -1,4 +1,4 @@
-#include "lines.h"
+#include "hand_buttons.h"
 
 #include "control_names.h"
 
