@@ -10,7 +10,7 @@ namespace zopi {
 
 namespace {
 
-constexpr Window main = Window::Form1;
+constexpr Window mainWindow = Window::Form1;
 constexpr int matchPoint = 10;
 
 using namespace form1;
@@ -27,36 +27,36 @@ std::size_t index(auto value) {
 
 // Shows the one control of a group and hides the rest.
 void showOnly(Forms& forms, const std::array<std::string_view, 3>& group, std::size_t shown) {
-    forms.setVisible(main, group[shown], true);
+    forms.setVisible(mainWindow, group[shown], true);
     for (std::size_t i = 0; i < group.size(); ++i)
         if (i != shown)
-            forms.setVisible(main, group[i], false);
+            forms.setVisible(mainWindow, group[i], false);
 }
 
 void addOne(Forms& forms, std::string_view counter) {
-    forms.setCaption(main, counter,
-                     numberToCaption(captionToNumber(forms.caption(main, counter)) + 1));
+    forms.setCaption(mainWindow, counter,
+                     numberToCaption(captionToNumber(forms.caption(mainWindow, counter)) + 1));
 }
 
 void showHandButtons(Forms& forms) {
     for (std::string_view name : handButtons)
-        forms.setVisible(main, name, true);
+        forms.setVisible(mainWindow, name, true);
 }
 
 void playRound(Forms& forms, const HandButton& button, Hand opponent) {
     const Outcome outcome = decide(button.hand, opponent);
     showOnly(forms, handPictures, index(opponent));
-    forms.setCaption(main, speechLine, button.roundLines[index(opponent)]);
+    forms.setCaption(mainWindow, speechLine, button.roundLines[index(opponent)]);
     showOnly(forms, banners, index(outcome));
     switch (outcome) {
     case Outcome::Win:
-        forms.setVisible(main, standingFace, true);
-        forms.setVisible(main, gloatingFace, false);
+        forms.setVisible(mainWindow, standingFace, true);
+        forms.setVisible(mainWindow, gloatingFace, false);
         addOne(forms, winsCount);
         break;
     case Outcome::Loss:
-        forms.setVisible(main, gloatingFace, true);
-        forms.setVisible(main, standingFace, false);
+        forms.setVisible(mainWindow, gloatingFace, true);
+        forms.setVisible(mainWindow, standingFace, false);
         addOne(forms, lossesCount);
         break;
     case Outcome::Draw:
@@ -69,19 +69,19 @@ void playVictory(Forms& forms, const HandButton& button) {
     forms.messageBox(button.explodedBox);
     forms.messageBox(button.cryBox);
     if (button.explosionBeforeCry) {
-        forms.setVisible(main, explosion, true);
-        forms.setCaption(main, speechLine, button.cryLabel);
+        forms.setVisible(mainWindow, explosion, true);
+        forms.setCaption(mainWindow, speechLine, button.cryLabel);
     } else {
-        forms.setCaption(main, speechLine, button.cryLabel);
-        forms.setVisible(main, explosion, true);
+        forms.setCaption(mainWindow, speechLine, button.cryLabel);
+        forms.setVisible(mainWindow, explosion, true);
     }
     forms.messageBox(beatenBox);
     forms.messageBox(peaceBox);
-    forms.setVisible(main, gloatingFace, false);
-    forms.setVisible(main, standingFace, false);
+    forms.setVisible(mainWindow, gloatingFace, false);
+    forms.setVisible(mainWindow, standingFace, false);
     if (button.explosionShownAgain)
-        forms.setVisible(main, explosion, true);
-    forms.setVisible(main, oneMoreTimeButton, true);
+        forms.setVisible(mainWindow, explosion, true);
+    forms.setVisible(mainWindow, oneMoreTimeButton, true);
 }
 
 void playDefeat(Forms& forms, const HandButton& button) {
@@ -89,30 +89,30 @@ void playDefeat(Forms& forms, const HandButton& button) {
     forms.messageBox(button.tauntBox);
     forms.messageBox(mockedBox);
     forms.messageBox(nothingHappenedBox);
-    forms.setVisible(main, oneMoreTimeButton, true);
+    forms.setVisible(mainWindow, oneMoreTimeButton, true);
 }
 
 } // namespace
 
 void form1Load(Forms& forms) {
     forms.seed();
-    forms.setCaption(main, winsCount, numberToCaption(0));
-    forms.setCaption(main, lossesCount, numberToCaption(0));
+    forms.setCaption(mainWindow, winsCount, numberToCaption(0));
+    forms.setCaption(mainWindow, lossesCount, numberToCaption(0));
     forms.messageBox(greetingBox);
     showHandButtons(forms);
-    forms.setVisible(main, explosion, false);
-    forms.setVisible(main, standingFace, true);
-    forms.setVisible(main, gloatingFace, false);
+    forms.setVisible(mainWindow, explosion, false);
+    forms.setVisible(mainWindow, standingFace, true);
+    forms.setVisible(mainWindow, gloatingFace, false);
 }
 
 void handButtonClick(Forms& forms, const HandButton& button) {
     // The draw is made at every press, even when the match is over and it goes unused.
     const float r = forms.draw();
-    if (captionToNumber(forms.caption(main, winsCount)) == matchPoint) {
+    if (captionToNumber(forms.caption(mainWindow, winsCount)) == matchPoint) {
         playVictory(forms, button);
         return;
     }
-    if (captionToNumber(forms.caption(main, lossesCount)) == matchPoint) {
+    if (captionToNumber(forms.caption(mainWindow, lossesCount)) == matchPoint) {
         playDefeat(forms, button);
         return;
     }
@@ -124,14 +124,14 @@ void oneMoreTimeClick(Forms& forms) {
 }
 
 void replayYesClick(Forms& forms) {
-    forms.setCaption(main, winsCount, numberToCaption(0));
-    forms.setCaption(main, lossesCount, numberToCaption(0));
+    forms.setCaption(mainWindow, winsCount, numberToCaption(0));
+    forms.setCaption(mainWindow, lossesCount, numberToCaption(0));
     showHandButtons(forms);
-    forms.setVisible(main, oneMoreTimeButton, false);
-    forms.setVisible(main, explosion, false);
-    forms.setVisible(main, gloatingFace, true);
-    forms.setVisible(main, standingFace, true);
-    forms.showWindow(main);
+    forms.setVisible(mainWindow, oneMoreTimeButton, false);
+    forms.setVisible(mainWindow, explosion, false);
+    forms.setVisible(mainWindow, gloatingFace, true);
+    forms.setVisible(mainWindow, standingFace, true);
+    forms.showWindow(mainWindow);
     forms.hideWindow(Window::Form2);
     forms.unloadWindow(Window::Form2);
 }
