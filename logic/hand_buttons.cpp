@@ -5,7 +5,7 @@
 namespace zopi {
 
 namespace {
-constexpr std::array<HandButton, 3> handButtons{{
+constexpr std::array<HandButton, 3> buttons{{
     {
         .control = form1::paperButton,
         .hand = Hand::Paper,
@@ -43,8 +43,12 @@ constexpr std::array<HandButton, 3> handButtons{{
 }};
 } // namespace
 
+std::span<const HandButton> handButtons() {
+    return buttons;
+}
+
 const HandButton* findHandButton(std::string_view control) {
-    for (const HandButton& button : handButtons)
+    for (const HandButton& button : buttons)
         if (button.control == control)
             return &button;
     return nullptr;

@@ -3,6 +3,7 @@
 #include "hand_rules.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace zopi {
@@ -25,7 +26,10 @@ struct HandButton {
     std::string_view tauntBox;
 };
 
-// The three hand buttons, or nullptr for any other control name.
+// The three hand buttons of the main window.
+std::span<const HandButton> handButtons();
+
+// The hand button of that control name, or nullptr for any other control name.
 const HandButton* findHandButton(std::string_view control);
 
 } // namespace zopi

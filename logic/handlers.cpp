@@ -19,7 +19,6 @@ using namespace form1;
 constexpr std::array<std::string_view, 3> handPictures{rockPicture, scissorsPicture, paperPicture};
 // Indexed by Outcome.
 constexpr std::array<std::string_view, 3> banners{winBanner, drawBanner, lossBanner};
-constexpr std::array<std::string_view, 3> handButtons{paperButton, rockButton, scissorsButton};
 
 std::size_t index(auto value) {
     return static_cast<std::size_t>(value);
@@ -39,8 +38,8 @@ void addOne(Forms& forms, std::string_view counter) {
 }
 
 void showHandButtons(Forms& forms) {
-    for (std::string_view name : handButtons)
-        forms.setVisible(mainWindow, name, true);
+    for (const HandButton& button : handButtons())
+        forms.setVisible(mainWindow, button.control, true);
 }
 
 void playRound(Forms& forms, const HandButton& button, Hand opponent) {
