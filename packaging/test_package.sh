@@ -15,9 +15,6 @@ xsession=${4:?missing XSESSION_SH}
 # shellcheck source=../tests/e2e/xsession.sh
 source "$xsession" || { echo "FAIL: cannot load $xsession" >&2; exit 1; }
 
-# The real ImageMagick, as in the session library.
-im() { if [[ -x /usr/bin/$1 ]]; then "/usr/bin/$1" "${@:2}"; else "$@"; fi; }
-
 debs=("$package_dir"/*.deb)
 [[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || xs_fail "expected one .deb in $package_dir, found: ${debs[*]}"
 deb=${debs[0]}
@@ -137,17 +134,17 @@ grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainf
 
 # --- icons: the program's own icon at 32 px, and block-for-block enlargements of it ---
 icon() { echo "$root/usr/share/icons/hicolor/$1x$1/apps/$app_id.png"; }
-differing_pixels() { im compare -metric AE "$1" "$2" null: 2>&1; }
+differing_pixels() { xs_magick compare -metric AE "$1" "$2" null: 2>&1; }
 for size in 32 64 128 256; do
     [[ -f "$(icon $size)" ]] || xs_fail "no ${size} px icon at $(icon $size)"
-    dims=$(im identify -format '%wx%h' "$(icon $size)") || xs_fail "the ${size} px icon is not an image"
+    dims=$(xs_magick identify -format '%wx%h' "$(icon $size)") || xs_fail "the ${size} px icon is not an image"
     [[ "$dims" == "${size}x$size" ]] || xs_fail "the ${size} px icon is $dims"
 done
 d=$(differing_pixels "$program_icon" "$(icon 32)")
 [[ "$d" == 0 ]] || xs_fail "the 32 px icon differs from the program's icon in $d pixels"
 for size in 64 128 256; do
     # -sample repeats each pixel in a square block: an icon that was smoothed will not match.
-    im convert "$(icon 32)" -sample "${size}x$size" "$XS_TMP/blocks-$size.png" || xs_fail "convert failed"
+    xs_magick convert "$(icon 32)" -sample "${size}x$size" "$XS_TMP/blocks-$size.png" || xs_fail "convert failed"
     d=$(differing_pixels "$XS_TMP/blocks-$size.png" "$(icon $size)")
     [[ "$d" == 0 ]] || xs_fail "the ${size} px icon is not the 32 px one in square blocks: $d pixels differ"
 done

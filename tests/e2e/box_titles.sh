@@ -22,10 +22,10 @@ title_ink() {
     read -r left right top _ < <(xprop -id "$box" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
     [[ -n "${top:-}" ]] || xs_fail "no _NET_FRAME_EXTENTS on the box"
     shot=$(xs_screenshot "$name-screen")
-    "$XS_CONVERT" "$shot" -crop "$((left + XS_W + right - 24 - 56))x$((top - 2))+$((XS_X - left + 24))+$((XS_Y - top + 1))" \
+    xs_magick convert "$shot" -crop "$((left + XS_W + right - 24 - 56))x$((top - 2))+$((XS_X - left + 24))+$((XS_Y - top + 1))" \
         +repage -colorspace gray -threshold 90% -negate -trim +repage "$XS_TMP/$name.png" ||
         xs_fail "cannot cut the title out of $shot"
-    TITLE_INK=$("$XS_CONVERT" "$XS_TMP/$name.png" -format '%wx%h' info:)
+    TITLE_INK=$(xs_magick convert "$XS_TMP/$name.png" -format '%wx%h' info:)
     xs_log "'$prompt': a ${XS_W}x$XS_H box, its title's ink $TITLE_INK"
     xs_close_box "$box"
     xs_wait_exit 30 || xs_fail "the box program did not end"
@@ -35,5 +35,5 @@ title_ink "ABCDEFGHIJKLMNOPQRSTUVWXYZ ABCDEFGHIJKLMNOPQRSTUVWXYZ" wide
 wide=$TITLE_INK
 title_ink "ゾピを倒した！" narrowest
 [[ $TITLE_INK == "$wide" ]] || xs_fail "the narrowest box's title is $TITLE_INK of ink where the whole title is $wide: cut short"
-differ=$("$XS_CONVERT" "$XS_TMP/wide.png" "$XS_TMP/narrowest.png" -compose difference -composite -format '%[fx:mean>0]' info:)
+differ=$(xs_magick convert "$XS_TMP/wide.png" "$XS_TMP/narrowest.png" -compose difference -composite -format '%[fx:mean>0]' info:)
 [[ $differ == 0 ]] || xs_fail "the narrowest box's title differs from the whole title: see $XS_TMP"

@@ -36,7 +36,7 @@ shoot adwaita-dark "$shots" "$XS_TMP/adwaita-dark" -style Adwaita-Dark
 
 for window in main replay; do
     for name in gtk-dark adwaita-dark; do
-        differ=$("$XS_CONVERT" "$XS_TMP/default/$window.png" "$XS_TMP/$name/$window.png" \
+        differ=$(xs_magick convert "$XS_TMP/default/$window.png" "$XS_TMP/$name/$window.png" \
             -compose difference -composite -format '%[fx:mean>0]' info: 2>&1)
         [[ $differ == 0 ]] || xs_fail "$window under $name differs from the default look ($differ): see $XS_TMP"
     done
@@ -48,7 +48,7 @@ declare -A captions=([default]="default set-up" [gtk-dark]="GTK_THEME=Adwaita:da
     [adwaita-dark]="-style Adwaita-Dark")
 columns=()
 for name in default gtk-dark adwaita-dark; do
-    "$XS_CONVERT" "$XS_TMP/$name/main.png" \( "$XS_TMP/$name/replay.png" -background white \
+    xs_magick convert "$XS_TMP/$name/main.png" \( "$XS_TMP/$name/replay.png" -background white \
         -gravity north -splice 0x12 \) -gravity center -append "$XS_TMP/$name/column.png" ||
         xs_fail "cannot put the $name shots together"
     columns+=(-label "${captions[$name]}" "$XS_TMP/$name/column.png")

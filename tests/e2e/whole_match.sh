@@ -13,7 +13,7 @@ crop_count() {
     xs_settle "$MAIN" || xs_fail "the main window went away before its screenshot $1"
     xs_geometry "$MAIN"
     shot=$(xs_screenshot "$1")
-    "$XS_CONVERT" "$shot" -crop "90x28+$((XS_X + 210))+$((XS_Y + 152))" +repage "$XS_TMP/$1-count.png" ||
+    xs_magick convert "$shot" -crop "90x28+$((XS_X + 210))+$((XS_Y + 152))" +repage "$XS_TMP/$1-count.png" ||
         xs_fail "cannot crop screenshot $shot"
     echo "$XS_TMP/$1-count.png"
 }
@@ -36,7 +36,7 @@ game_require_running "replay"
 
 # The new match starts from nothing, like the first did.
 replay_count=$(crop_count replay)
-diff=$("$XS_CONVERT" "$fresh_count" "$replay_count" -compose difference -composite -format '%[fx:maxima]' info:) ||
+diff=$(xs_magick convert "$fresh_count" "$replay_count" -compose difference -composite -format '%[fx:maxima]' info:) ||
     xs_fail "cannot compare count screenshots"
 [[ "$diff" == 0 ]] || xs_fail "win/loss count after はい does not look like a fresh match's (see $fresh_count and $replay_count)"
 

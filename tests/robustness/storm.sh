@@ -134,7 +134,7 @@ for rect in "${GUU_RECT[*]}" "${PAA_RECT[*]}" "${CHOKI_RECT[*]}" "${GUU_RECT[*]}
         break
     fi
     after=$(xs_screenshot after)
-    changed=$("$XS_CONVERT" "$before" "$after" -crop "${main_w}x$((GUU_RECT[1] - 8))+${main_x}+${main_y}" +repage \
+    changed=$(xs_magick convert "$before" "$after" -crop "${main_w}x$((GUU_RECT[1] - 8))+${main_x}+${main_y}" +repage \
         -compose difference -composite -format '%[fx:maxima]' info: 2>/dev/null | tail -n 1)
     if [[ -n $changed && $changed != 0 ]]; then
         played=yes
