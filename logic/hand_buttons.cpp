@@ -2,6 +2,8 @@
 
 #include "control_names.h"
 
+#include <array>
+
 namespace zopi {
 
 namespace {
@@ -9,8 +11,9 @@ constexpr std::array<HandButton, 3> buttons{{
     {
         .control = form1::paperButton,
         .hand = Hand::Paper,
-        .roundLines = {".......ふんっ", "君の実力はそのていど？こりゃびっくり！！",
-                       "引き分けか..."},
+        .roundLines = {.rock = ".......ふんっ",
+                       .scissors = "君の実力はそのていど？こりゃびっくり！！",
+                       .paper = "引き分けか..."},
         .explodedBox = "ゾピは爆発した！",
         .cryBox = "ゾピ：ぐべらべええええ！！！",
         .cryLabel = "ぐべらべええええ！！！",
@@ -21,7 +24,9 @@ constexpr std::array<HandButton, 3> buttons{{
     {
         .control = form1::rockButton,
         .hand = Hand::Rock,
-        .roundLines = {"引き分けだね！", "きいいいい！！！くやしいいいっ！", "やれやれ...弱いねえ"},
+        .roundLines = {.rock = "引き分けだね！",
+                       .scissors = "きいいいい！！！くやしいいいっ！",
+                       .paper = "やれやれ...弱いねえ"},
         .explodedBox = "ゾピは爆発した！",
         .cryBox = "ゾピ：うぎえらああああああ！！！！",
         .cryLabel = "うぎえらあああああ！！！！",
@@ -32,7 +37,7 @@ constexpr std::array<HandButton, 3> buttons{{
     {
         .control = form1::scissorsButton,
         .hand = Hand::Scissors,
-        .roundLines = {"よわすぎるよ君！", "あいこだね", "......."},
+        .roundLines = {.rock = "よわすぎるよ君！", .scissors = "あいこだね", .paper = "......."},
         .explodedBox = "ゾピは爆発した！！",
         .cryBox = "ゾピ：じゃんぐらべっええ！！！",
         .cryLabel = "じゃんぐらべっええ！！",

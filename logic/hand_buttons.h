@@ -2,7 +2,6 @@
 
 #include "hand_rules.h"
 
-#include <array>
 #include <span>
 #include <string_view>
 
@@ -12,8 +11,8 @@ namespace zopi {
 struct HandButton {
     std::string_view control;
     Hand hand;
-    // ゾピ's line after a round, by the hand he played (Rock, Scissors, Paper).
-    std::array<std::string_view, 3> roundLines;
+    // ゾピ's line after a round, by the hand he played.
+    ByHand<std::string_view> roundLines;
 
     // Victory sequence.
     std::string_view explodedBox;

@@ -15,21 +15,17 @@ constexpr int matchPoint = 10;
 
 using namespace form1;
 
-// Indexed by Hand.
-constexpr std::array<std::string_view, 3> handPictures{rockPicture, scissorsPicture, paperPicture};
-// Indexed by Outcome.
-constexpr std::array<std::string_view, 3> banners{winBanner, drawBanner, lossBanner};
-
-std::size_t index(auto value) {
-    return static_cast<std::size_t>(value);
-}
+constexpr ByHand<std::string_view> handPictures{
+    .rock = rockPicture, .scissors = scissorsPicture, .paper = paperPicture};
+constexpr ByOutcome<std::string_view> banners{
+    .win = winBanner, .draw = drawBanner, .loss = lossBanner};
 
 // Shows the one control of a group and hides the rest.
-void showOnly(Forms& forms, const std::array<std::string_view, 3>& group, std::size_t shown) {
-    forms.setVisible(mainWindow, group[shown], true);
-    for (std::size_t i = 0; i < group.size(); ++i)
-        if (i != shown)
-            forms.setVisible(mainWindow, group[i], false);
+void showOnly(Forms& forms, const std::array<std::string_view, 3>& group, std::string_view shown) {
+    forms.setVisible(mainWindow, shown, true);
+    for (std::string_view name : group)
+        if (name != shown)
+            forms.setVisible(mainWindow, name, false);
 }
 
 void addOne(Forms& forms, std::string_view counter) {
@@ -44,9 +40,9 @@ void showHandButtons(Forms& forms) {
 
 void playRound(Forms& forms, const HandButton& button, Hand opponent) {
     const Outcome outcome = decide(button.hand, opponent);
-    showOnly(forms, handPictures, index(opponent));
-    forms.setCaption(mainWindow, speechLine, button.roundLines[index(opponent)]);
-    showOnly(forms, banners, index(outcome));
+    showOnly(forms, handPictures.all(), handPictures[opponent]);
+    forms.setCaption(mainWindow, speechLine, button.roundLines[opponent]);
+    showOnly(forms, banners.all(), banners[outcome]);
     switch (outcome) {
     case Outcome::Win:
         forms.setVisible(mainWindow, standingFace, true);
