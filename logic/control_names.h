@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 
 // The names of both windows' controls: the layouts build the controls under these names, and
@@ -38,14 +37,6 @@ inline constexpr std::string_view winBanner = "Label8";
 inline constexpr std::string_view lossBanner = "Label9";
 inline constexpr std::string_view drawBanner = "Label10";
 
-// Every name above.
-inline constexpr std::array all{
-    paperButton, rockButton,      scissorsButton, oneMoreTimeButton, zopiFrame,  title,
-    speechLine,  gloatingFace,    standingFace,   explosion,         handFrame,  handHeading,
-    rockPicture, scissorsPicture, paperPicture,   winsCount,         winsMark,   lossesCount,
-    lossesMark,  outcomeFrame,    winBanner,      lossBanner,        drawBanner,
-};
-
 } // namespace zopi::form1
 
 namespace zopi::form2 {
@@ -55,8 +46,5 @@ inline constexpr std::string_view noButton = "Command2";  // いいえ
 inline constexpr std::string_view question = "Label1";    // もう一回やるのかね？
 inline constexpr std::string_view nameLabel = "Label2";   // ゾピ
 inline constexpr std::string_view portrait = "Image1";
-
-// Every name above.
-inline constexpr std::array all{yesButton, noButton, question, nameLabel, portrait};
 
 } // namespace zopi::form2

@@ -1,4 +1,3 @@
-#include "control_names.h"
 #include "handlers.h"
 #include "qt_forms.h"
 #include "window_layout.h"
@@ -7,29 +6,44 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <span>
+#include <string>
+#include <vector>
 
 namespace zopi {
 namespace {
 
-struct WindowNames {
+// What each window's controls are named, as the tests and tools that drive the game address
+// them: by kind and number, each kind numbered from 1 without a gap.
+struct NamedKind {
+    const char* kind;
+    int count;
+};
+struct WindowControls {
     Window window;
-    std::span<const std::string_view> names;
+    std::vector<NamedKind> kinds;
+};
+const WindowControls designedControls[] = {
+    {Window::Form1, {{"Command", 4}, {"Image", 6}, {"Label", 10}, {"Shape", 3}}},
+    {Window::Form2, {{"Command", 2}, {"Image", 1}, {"Label", 2}}},
 };
 
-const WindowNames windowNames[] = {{Window::Form1, form1::all}, {Window::Form2, form2::all}};
+std::vector<std::string> sorted(std::vector<std::string> names) {
+    std::ranges::sort(names);
+    return names;
+}
 
-// Every name the handlers and tools use is a control of its window's layout, and the names cover
-// the whole layout.
-TEST(ControlNames, AreExactlyTheControlsOfTheirWindowsLayout) {
-    for (const WindowNames& window : windowNames) {
-        const WindowLayout& layout = layoutOf(window.window);
-        for (std::string_view name : window.names)
-            EXPECT_TRUE(hasControl(layout, name)) << windowName(window.window) << " " << name;
-        for (const ControlLayout& control : layout.controls)
-            EXPECT_NE(std::ranges::find(window.names, control.name), window.names.end())
-                << windowName(window.window) << " " << control.name;
-        EXPECT_EQ(window.names.size(), layout.controls.size()) << windowName(window.window);
+// A constant of control_names.h that strays from its number ("Label55" for "Label5") builds its
+// control under the stray name, and the window no longer has the control of that number.
+TEST(ControlNames, EachWindowHasExactlyTheControlsNamedByKindAndNumber) {
+    for (const WindowControls& window : designedControls) {
+        std::vector<std::string> expected;
+        for (const NamedKind& named : window.kinds)
+            for (int number = 1; number <= named.count; ++number)
+                expected.push_back(named.kind + std::to_string(number));
+        std::vector<std::string> built;
+        for (const ControlLayout& control : layoutOf(window.window).controls)
+            built.emplace_back(control.name);
+        EXPECT_EQ(sorted(built), sorted(expected)) << windowName(window.window);
     }
 }
 
