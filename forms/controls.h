@@ -9,8 +9,9 @@
 
 namespace zopi {
 
-// A push button that Return and Enter press as well as Space, as on the desktop this game
-// comes from: a plain window has no default button to take them.
+// A push button that Return and Enter press as well as Space, so that a player who moves
+// between the buttons with Tab can press the one with the focus with any of the three keys: the
+// game's windows have no default button that would take Return and Enter.
 class FormButton : public QPushButton {
     Q_OBJECT
 public:
@@ -47,7 +48,7 @@ private:
     QString spokenName_; // "%1" stands for the text
 };
 
-// A bitmap painted unscaled (at one device pixel ratio) with its top-left pixel at the box's.
+// A bitmap stretched to fill its box, each of its pixels a sharp block on a scaled display.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:

@@ -17,7 +17,7 @@ Bytes encodeBmp24(const Canvas& picture);
 
 // A complete palette BMP file at 4 or 8 bits per pixel. Every pixel's colour must be in
 // `palette` (its first occurrence is used). `trailingBytes` zero bytes follow the last row and
-// are counted in the file size, as some paint programs write them.
+// are counted in the file size.
 Bytes encodeBmpIndexed(const Canvas& picture, const std::vector<Rgb>& palette, int bitsPerPixel,
                        int trailingBytes = 0);
 

@@ -16,8 +16,8 @@ namespace {
 
 constexpr std::size_t portraitColours = 29;
 constexpr std::size_t explosionColours = 5;
-// The portrait ends with two zero bytes after its last row, counted in its file size, as the
-// game's copy of it always has.
+// The portrait's file is 5572 bytes, two more than its header, palette and rows need: two zero
+// bytes follow its last row and are counted in its file size.
 constexpr int portraitTrailingBytes = 2;
 
 void write(const std::filesystem::path& file, const Bytes& bytes) {
