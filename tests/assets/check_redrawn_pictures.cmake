@@ -13,7 +13,7 @@ list(SORT drawn)
 set(expected ${PICTURES})
 list(SORT expected)
 if(NOT drawn STREQUAL expected)
-    message(FATAL_ERROR "the drawing program wrote ${drawn}, not the program's pictures ${expected}")
+    message(FATAL_ERROR "the drawing program wrote ${drawn}, not the pictures ${expected}")
 endif()
 foreach(picture IN LISTS PICTURES)
     execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files
