@@ -8,44 +8,46 @@ namespace {
 // Top hat with its red band and brim; the narrow face in alternating yellow and white rows
 // (the old 16-colour dither for a pale face) with the monocle, a ring with his eye behind it,
 // at its middle beside his other eye, a moustache above the jaw, the face tapering into a
-// small yellow chin; the cloak widening to the bottom edge, and his cane with its hooked
-// handle at the right.
+// small yellow chin; the cloak widening to the bottom edge, and his cane at the right, its
+// hook open wide enough to show as a hook and not a knob. The hat, the cloak and the cane have
+// a white rim on their outer edges, so the black figure still stands out on a dark panel; on a
+// light one the rim vanishes and the black reads as before.
 //   . see-through   k black   r red   y yellow   w white   c cyan
 // One row of the map a line, as the formatter would otherwise pack them two by two.
 // clang-format off
 const std::vector<std::string_view> icon = {
     "................................",
-    "............kkkkkkkk............",
-    "...........kkkkkkkkkk...........",
-    "...........kkkkkkkkkk...........",
-    "...........kkkkkkkkkk...........",
-    "...........kkkkkkkkkk...........",
-    "...........kkkkkkkkkk...........",
+    "............wwwwwwww............",
+    "...........wkkkkkkkkw...........",
+    "...........wkkkkkkkkw...........",
+    "...........wkkkkkkkkw...........",
+    "...........wkkkkkkkkw...........",
+    "...........wkkkkkkkkw...........",
     "...........rrrrrrrrrr...........",
     "...........rrrrrrrrrr...........",
-    "...........kkkkkkkkkk...........",
-    "........kkkkkkkkkkkkkkkk........",
-    "........kkkkkkkkkkkkkkkk........",
-    "...........kyyyyyyyyk...........",
-    "...........kwwwwwwwwk...kkkkk...",
-    "...........kyyycccyyk...kkkkk...",
-    "...........kwkwckcwwk...kk.kk...",
-    "...........kyyycccyyk...k..kk...",
-    "...........kwwwwwwwwk......kk...",
-    "...........kyykkkkyyk......kk...",
-    "...........kyyyyyyyyk......kk...",
-    "..........kkkyyyyyykkk.....kk...",
-    ".........kkkkkyyyykkkk.....kk...",
-    ".........kkkkkkyykkkkkk....kk...",
-    ".........kkkkkkkkkkkkkk....kk...",
-    "........kkkkkkkkkkkkkkk....kk...",
-    "........kkkkkkkkkkkkkkkk...kk...",
-    "........kkkkkkkkkkkkkkkk...kk...",
-    ".......kkkkkkkkkkkkkkkkk...kk...",
-    ".......kkkkkkkkkkkkkkkkkk..kk...",
-    ".......kkkkkkkkkkkkkkkkkk..kk...",
-    "......kkkkkkkkkkkkkkkkkkk..kk...",
-    "......kkkkkkkkkkkkkkkkkkkk.kk...",
+    "...........wkkkkkkkkw...........",
+    "........wwwkkkkkkkkkkwww........",
+    "........wkkkkkkkkkkkkkkw.wwwww..",
+    "...........kyyyyyyyyk...wkkkkkw.",
+    "...........kwwwwwwwwk..wk....kw.",
+    "...........kyyycccyyk..wk....kw.",
+    "...........kwkwckcwwk..wk....kw.",
+    "...........kyyycccyyk...w....kw.",
+    "...........kwwwwwwwwk........kw.",
+    "...........kyykkkkyyk........kw.",
+    "...........kyyyyyyyyk........kw.",
+    "..........wkkyyyyyykkw.......kw.",
+    ".........wkkkkyyyykkkw.......kw.",
+    ".........wkkkkkyykkkkw.......kw.",
+    ".........wkkkkkkkkkkkw.......kw.",
+    "........wkkkkkkkkkkkkw.......kw.",
+    "........wkkkkkkkkkkkkkw......kw.",
+    "........wkkkkkkkkkkkkkw......kw.",
+    ".......wkkkkkkkkkkkkkkw......kw.",
+    ".......wkkkkkkkkkkkkkkkw.....kw.",
+    ".......wkkkkkkkkkkkkkkkw.....kw.",
+    "......wkkkkkkkkkkkkkkkkw.....kw.",
+    "......wkkkkkkkkkkkkkkkkkw....kw.",
 };
 // clang-format on
 
