@@ -1,7 +1,9 @@
 // ゾピ at full length, composed and haughty: chin up under his top hat, one eye narrowed and
 // the other behind the monocle, the moustache curling far out to both sides, and the cloak
 // wrapped closed from broad shoulders, one bare fist holding it at his chest and the other
-// on his cane.
+// on his cane. His short closed mouth sits two pixels under the moustache, so the two do not
+// run together, and the twinkle by the monocle is edged in black, as yellow alone is lost on
+// the peach.
 #include "colours.h"
 #include "pictures.h"
 #include "zopi_parts.h"
@@ -30,13 +32,13 @@ const std::vector<std::string_view> standing = {
     "...............kkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...............",
     "...............kkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...............",
     "..................kkkkkkkkkkkkkkkkkkkkkkkk..................",
-    "..........................kkssskk...........................",
-    "........................kkssssssskkkk...y...................",
-    ".......................kksssssskkskk...yyy..................",
-    "......................kkkkkssssskkkk....y...................",
-    "......................ksssssssskccckk.......................",
-    "......................kssssssskccccck.......................",
-    "......................kskkkksskcckcck.......................",
+    "..........................kkssskk.........k.................",
+    "........................kkssssssskkkk....kyk................",
+    ".......................kksssssskkskk....kkykk...............",
+    "......................kkkkkssssskkkk...kyyyyyk..............",
+    "......................ksssssssskccckk...kkykk...............",
+    "......................kssssssskccccck....kyk................",
+    "......................kskkkksskcckcck.....k.................",
     ".....................kssskkssskccccckk......................",
     ".........kkk.........kssssssksskcccksk.........kkk..........",
     "........k...k........ksssssskssskkkskk........k...k.........",
@@ -45,9 +47,9 @@ const std::vector<std::string_view> standing = {
     ".........kk..k........kssskkkkkkkksskk........k.kk..........",
     "..............kkkk....kkkkkkkkkkkkkkk.....kkkk..............",
     "..................kkkkkssssssssssssskkkkkk..................",
-    ".......................ksssssssksssk........................",
-    "...............MM......kkssskkkssskk......MM................",
-    "...............MMM......kssssssssssk.....MMM................",
+    ".......................ksssssssssssk........................",
+    "...............MM......kkssssssskskk......MM................",
+    "...............MMM......kssskkkksssk.....MMM................",
     "...............MMMM......kssssssssk.....MMMM................",
     "..............MMMMMM......kkkkkkkk.....MMMMMM...............",
     "..............MMMMMMMMMMMMMwwwwwMMMMMMMMMMMMM...............",
