@@ -1,6 +1,7 @@
 // Scissors: the index and middle fingers raised and spread in a V, the ring and little
-// fingers folded down under the thumb.
-#include "angles.h"
+// fingers folded down under the thumb. The whole hand is seen from the palm side: creases on
+// the raised fingers, no nails on them, and the thumb lying across the folded fingers with its
+// nail towards us, which is the one nail a palm shows.
 #include "colours.h"
 #include "outlined_shapes.h"
 #include "paths.h"
@@ -21,20 +22,12 @@ std::vector<Point> acrossFinger(Point root, Point tip, double along, double half
             {c.x + uy * halfLength, c.y - ux * halfLength}};
 }
 
-// A straight raised finger from its root to its tip, with the nail at the tip.
+// A straight raised finger from its root to its tip, its inner side towards us: the creases of
+// its two upper joints part-way down.
 void raisedFinger(Canvas& hand, Point root, Point tip, double radius) {
-    using namespace colour;
-    outlinedCapsule(hand, root, tip, radius, skin);
-    const double dx = tip.x - root.x, dy = tip.y - root.y;
-    const double length = std::hypot(dx, dy);
-    const double ux = dx / length, uy = dy / length;
-    const double angle = degrees(std::atan2(dy, dx));
-    const Point nailCentre{tip.x - ux * 8, tip.y - uy * 8};
-    hand.fillEllipse(nailCentre, 10.5, radius - 3.5, black, angle);
-    hand.fillEllipse(nailCentre, 9, radius - 5, paleSkin, angle);
-    // Knuckle creases part-way down.
-    for (double along : {0.4, 0.63})
-        hand.strokePolyline(acrossFinger(root, tip, along, radius - 4), 1.5, black);
+    outlinedCapsule(hand, root, tip, radius, colour::skin);
+    for (double along : {0.3, 0.58})
+        hand.strokePolyline(acrossFinger(root, tip, along, radius - 4), 1.5, colour::black);
 }
 
 } // namespace
