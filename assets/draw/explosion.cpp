@@ -12,17 +12,18 @@ namespace {
 
 constexpr Point centre{30, 44};
 
-// A black wavy stroke across the picture, from `from` in direction `degrees`.
-void wavyStroke(Canvas& boom, Point from, double degrees, double length, double wave) {
+// A black wavy stroke across the picture, from `from` in direction `degrees`: two pixels wide,
+// swinging 2.5 pixels either side over some 18, so it reads as a wave and not as a crack.
+void wavyStroke(Canvas& boom, Point from, double degrees, double length) {
     const double a = radians(degrees);
     const double ux = std::cos(a), uy = std::sin(a);
     std::vector<Point> line;
-    for (int i = 0; i <= 40; ++i) {
-        const double t = length * i / 40;
-        const double off = wave * std::sin(t * 0.45);
+    for (int i = 0; i <= 80; ++i) {
+        const double t = length * i / 80;
+        const double off = 2.5 * std::sin(t * 0.35);
         line.push_back({from.x + ux * t - uy * off, from.y + uy * t + ux * off});
     }
-    boom.strokePolyline(line, 1.5, colour::black);
+    boom.strokePolyline(line, 2.2, colour::black);
 }
 
 std::vector<Point> fireball() {
@@ -63,19 +64,17 @@ Canvas drawExplosion() {
     using namespace colour;
     Canvas boom(60, 90, red);
 
-    wavyStroke(boom, {-4, 8}, 20, 70, 2.5);
-    wavyStroke(boom, {-4, 84}, -25, 75, 2.5);
-    wavyStroke(boom, {2, -2}, 70, 40, 2);
-    wavyStroke(boom, {64, 14}, 150, 40, 2);
-    wavyStroke(boom, {62, 60}, 110, 35, 2);
-    wavyStroke(boom, {-2, 40}, 95, 55, 2);
-
     // Rays shooting out from behind the fireball in every direction.
     for (double degrees : {-100.0, -55.0, -15.0, 25.0, 70.0, 115.0, 160.0, 205.0, 245.0}) {
         const double a = radians(degrees);
         boom.fillCapsule({centre.x + 10 * std::cos(a), centre.y + 10 * std::sin(a)},
                          {centre.x + 80 * std::cos(a), centre.y + 80 * std::sin(a)}, 1.5, yellow);
     }
+    // The waves cross the whole red field, over the rays and behind the fireball.
+    wavyStroke(boom, {-4, -2}, 56, 120);
+    wavyStroke(boom, {64, -2}, 124, 120);
+    wavyStroke(boom, {-4, 9}, -4, 70);
+    wavyStroke(boom, {-4, 82}, 4, 70);
 
     const std::vector<Point> edge = fireball();
     // The outline lies wholly outside the edge, so the narrow spikes keep their orange.
