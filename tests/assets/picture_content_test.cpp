@@ -74,6 +74,22 @@ TEST_P(Zopi, StandsOnPeachInHisColours) {
     }
 }
 
+// Yellow on the peach background is too faint to see at the picture's real size, so the
+// twinkle beside his monocle is edged in black all round.
+TEST_P(Zopi, HisTwinkleTouchesNoPeach) {
+    const DecodedBitmap zopi = load(GetParam().file);
+    for (int y = 1; y + 1 < zopi.height; ++y) {
+        for (int x = 1; x + 1 < zopi.width; ++x) {
+            if (zopi.at(x, y) != 0xFFFF00) {
+                continue;
+            }
+            for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+                EXPECT_NE(zopi.at(x + dx, y + dy), peach) << x << "," << y;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Pictures, Zopi,
     testing::Values(
