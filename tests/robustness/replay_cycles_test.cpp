@@ -23,9 +23,7 @@ class ReplayCycles : public test::StartedGame {
 protected:
     // もう一回 then はい, both clicked through the window system, as at the end of every match.
     void openAndUnloadTheDialog() {
-        forms.setVisible(Window::Form1, "Command4", true);
-        press("Command4");
-        ASSERT_NE(form2(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(openReplayDialog());
         const QPoint yes = form2()->control(QStringLiteral("Command1"))->geometry().center();
         clickAt(form2(), yes);
         ASSERT_EQ(form2(), nullptr);

@@ -41,6 +41,13 @@ protected:
         QWidget* button = control(name);
         clickAt(form1(), button->geometry().center());
     }
+    // もう一回 shown, as at the end of a match, and pressed: the replay dialog opens.
+    void openReplayDialog() {
+        forms.setVisible(Window::Form1, "Command4", true);
+        press("Command4");
+        ASSERT_NE(form2(), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form2()));
+    }
 };
 
 } // namespace zopi::test

@@ -11,12 +11,6 @@ namespace {
 
 class ReplayDialog : public test::StartedGame {
 protected:
-    void openDialog() {
-        forms.setVisible(Window::Form1, "Command4", true);
-        press("Command4");
-        ASSERT_NE(form2(), nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form2()));
-    }
     QWidget* dialogControl(const char* name) const {
         return form2()->control(QString::fromLatin1(name));
     }
@@ -26,7 +20,7 @@ protected:
 };
 
 TEST_F(ReplayDialog, OpensWithItsLayoutAndTheFocusOnYes) {
-    openDialog();
+    openReplayDialog();
     EXPECT_EQ(form2()->windowTitle(), QStringLiteral("もう一回？"));
     EXPECT_EQ(form2()->geometry(), QRect(351, 319, 254, 141));
     EXPECT_TRUE(form2()->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -49,7 +43,7 @@ TEST_F(ReplayDialog, OpensWithItsLayoutAndTheFocusOnYes) {
 }
 
 TEST_F(ReplayDialog, TheQuestionShowsWholeOnOneLine) {
-    openDialog();
+    openReplayDialog();
     QWidget* question = dialogControl("Label1");
     EXPECT_EQ(question->geometry().topLeft(), QPoint(80, 48));
     EXPECT_GE(question->width(), 153);
@@ -60,12 +54,12 @@ TEST_F(ReplayDialog, TheQuestionShowsWholeOnOneLine) {
 }
 
 TEST_F(ReplayDialog, ShowsTheGloatingFacePixelForPixel) {
-    openDialog();
+    openReplayDialog();
     EXPECT_EQ(pictureOf(form2(), "Image1"), pictureOf(form1(), "Image4"));
 }
 
 TEST_F(ReplayDialog, TabMovesBetweenYesAndNo) {
-    openDialog();
+    openReplayDialog();
     form2()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form2()));
     QTest::keyClick(dialogControl("Command1"), Qt::Key_Tab);
@@ -75,7 +69,7 @@ TEST_F(ReplayDialog, TabMovesBetweenYesAndNo) {
 }
 
 TEST_F(ReplayDialog, PressingOneMoreTimeAgainKeepsTheOneDialog) {
-    openDialog();
+    openReplayDialog();
     FormWindow* first = form2();
     press("Command4");
     EXPECT_EQ(form2(), first);
@@ -84,7 +78,7 @@ TEST_F(ReplayDialog, PressingOneMoreTimeAgainKeepsTheOneDialog) {
 
 TEST_F(ReplayDialog, YesStartsANewMatchAndTheNextOpeningIsAFreshDialog) {
     forms.setCaption(Window::Form1, "Label5", "10");
-    openDialog();
+    openReplayDialog();
     QPointer<FormWindow> first = form2();
     QTest::mouseClick(dialogControl("Command1"), Qt::LeftButton);
     EXPECT_EQ(form2(), nullptr);
@@ -94,13 +88,13 @@ TEST_F(ReplayDialog, YesStartsANewMatchAndTheNextOpeningIsAFreshDialog) {
     EXPECT_EQ(caption("Label5"), "0");
     EXPECT_FALSE(control("Command4")->isVisible());
 
-    openDialog();
+    openReplayDialog();
     EXPECT_EQ(form2()->focusWidget(), dialogControl("Command1"));
 }
 
 TEST_F(ReplayDialog, ItsCloseBoxUnloadsItAndRunsNoHandler) {
     forms.setCaption(Window::Form1, "Label5", "10");
-    openDialog();
+    openReplayDialog();
     form2()->close();
     EXPECT_EQ(form2(), nullptr);
     EXPECT_EQ(caption("Label5"), "10");
@@ -111,7 +105,7 @@ TEST_F(ReplayDialog, ItsCloseBoxUnloadsItAndRunsNoHandler) {
 }
 
 TEST_F(ReplayDialog, NoShowsThePartingLineAndEnds) {
-    openDialog();
+    openReplayDialog();
     boxes.seen.clear();
     QTest::mouseClick(dialogControl("Command2"), Qt::LeftButton);
     ASSERT_EQ(boxes.texts(),
@@ -122,7 +116,7 @@ TEST_F(ReplayDialog, NoShowsThePartingLineAndEnds) {
 }
 
 TEST_F(ReplayDialog, ClosingTheMainWindowEndsTheGameDialogAndAll) {
-    openDialog();
+    openReplayDialog();
     form1()->close();
     EXPECT_TRUE(forms.hasEnded());
     EXPECT_FALSE(form2() && form2()->isVisible());
