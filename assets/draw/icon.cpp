@@ -6,7 +6,7 @@
 namespace {
 
 // Top hat with its red band and brim; the narrow face in alternating yellow and white rows
-// (a dither that reads as a pale face in 16 colours) with the monocle, a ring with his eye behind it,
+// (a dither: a pale face in 16 colours) with the monocle, a ring with his eye behind it,
 // at its middle beside his other eye, a moustache above the jaw, the face tapering into a
 // small yellow chin; the cloak widening to the bottom edge, and his cane at the right, its
 // hook open wide enough to show as a hook and not a knob. The hat, the cloak and the cane have
