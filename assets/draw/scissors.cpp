@@ -1,7 +1,7 @@
 // Scissors: the index and middle fingers raised and spread in a V, the ring and little
 // fingers folded down under the thumb. The whole hand is seen from the palm side: creases on
-// the raised fingers, no nails on them, and the thumb lying across the folded fingers with its
-// nail towards us, which is the one nail a palm shows.
+// the raised fingers, no nails on them, the folded fingers' tips and the thumb lying across them
+// with their nails towards us.
 #include "colours.h"
 #include "outlined_shapes.h"
 #include "paths.h"
@@ -65,6 +65,8 @@ Canvas drawScissors() {
     hand.fillPolygon(
         {{112, 88}, {115, 88}, {117, 93}, {117, 94.5}, {115.5, 94.5}, {113.5, 89.5}, {112, 89}},
         black);
+    // The little finger's folded tip, its nail towards us as a palm shows it.
+    outlinedEllipse(hand, {107, 101}, 5, 3, paleSkin);
 
     // Thumb folded across their tips, from the heel of the hand, its nail showing.
     outlinedEllipse(hand, {50, 116}, 14, 15, skin, 20);
