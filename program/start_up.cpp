@@ -57,13 +57,16 @@ struct HeldMessage {
 QList<HeldMessage> heldMessages;
 QtMessageHandler toolkitHandler = nullptr;
 
+// Whatever the toolkit said before this is about the failed start: the cause is said here.
+[[noreturn]] void refuseUnstartedPlatform() {
+    std::fprintf(stderr, "zopi: the platform \"%s\" could not be started\n",
+                 platformsTried.constData());
+    std::_Exit(1);
+}
+
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg) {
-        // Whatever it said before this is about the failed start: the cause is said here.
-        std::fprintf(stderr, "zopi: the platform \"%s\" could not be started\n",
-                     platformsTried.constData());
-        std::_Exit(1);
-    }
+    if (type == QtFatalMsg)
+        refuseUnstartedPlatform();
     heldMessages.append(
         {type, context.file, context.function, context.category, context.line, text});
 }
@@ -126,6 +129,10 @@ std::unique_ptr<QApplication> startToolkit(int& argc, char* argv[]) {
     platformsTried = platformsToTry(argc, argv);
     toolkitHandler = qInstallMessageHandler(holdMessage);
     auto app = std::make_unique<QApplication>(argc, argv);
+    // A platform can start with no screen to show a window on (linuxfb without a framebuffer):
+    // the toolkit would abort at the first window.
+    if (QGuiApplication::screens().isEmpty())
+        refuseUnstartedPlatform();
     qInstallMessageHandler(toolkitHandler);
     const auto text = [](const QByteArray& held) { return held.isNull() ? nullptr : held.data(); };
     for (const HeldMessage& message : std::exchange(heldMessages, {}))

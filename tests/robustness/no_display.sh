@@ -41,6 +41,8 @@ check "unreachable DISPLAY" "no display could be opened at :7919" DISPLAY=:7919 
 check "unreachable -display" "no display could be opened at :7919" DISPLAY=:7918 "$bin" -display :7919
 check "unknown -platform" 'platform "bogus" could not be started' "$bin" -platform bogus
 check "unknown QT_QPA_PLATFORM" 'platform "bogus" could not be started' QT_QPA_PLATFORM=bogus "$bin"
+check "linuxfb with no framebuffer" 'platform "linuxfb:fb=/dev/zopi-no-fb" could not be started' \
+    QT_QPA_PLATFORM=linuxfb:fb=/dev/zopi-no-fb "$bin"
 check "Wayland with no compositor" 'platform "wayland" could not be started' \
     QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-none "$bin"
 
