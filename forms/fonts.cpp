@@ -29,8 +29,13 @@ QStringList japaneseFaces() {
 
 } // namespace
 
+bool japaneseFontMissing() {
+    // A platform that lists no font at all (minimal) cannot tell whether one is installed.
+    return japaneseFaces().isEmpty() && !QFontDatabase::families().isEmpty();
+}
+
 void tellOfMissingJapaneseFont() {
-    if (!japaneseFaces().isEmpty())
+    if (!japaneseFontMissing())
         return;
     std::fputs("zopi: no Japanese font is installed, so every text shows as empty boxes: "
                "install fonts-ipafont-gothic\n",

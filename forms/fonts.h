@@ -13,9 +13,12 @@ inline const QString layoutFontFamily = QStringLiteral("ＭＳ Ｐゴシック")
 // installed Japanese face. Call once, after the application object exists.
 void installLayoutFontSubstitution();
 
+// True where the platform lists the installed fonts and none of them covers Japanese.
+bool japaneseFontMissing();
+
 // Without a Japanese font every text of the game is drawn as empty boxes, and nobody would know
 // why: this says so on standard error and, for a desktop user who never sees that, in a box in
-// English. Does nothing where a Japanese face is installed.
+// English. Does nothing unless japaneseFontMissing().
 void tellOfMissingJapaneseFont();
 
 // The layouts' face at the given size, scaled from 96 dots per inch by `scale`.
