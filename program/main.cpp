@@ -56,10 +56,13 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zopi.daikessen"));
     const std::unique_ptr<QApplication> app = zopi::startToolkit(argc, argv);
     zopi::setUpApplication();
-    zopi::tellOfMissingJapaneseFont();
 
     zopi::QtForms forms(zopi::dispatchEvent);
+    // Before the first box, so that a signal ends the game at any moment.
     endOnSignals(forms, app.get());
+    zopi::tellOfMissingJapaneseFont();
+    if (forms.hasEnded())
+        return 0;
     forms.showWindow(zopi::Window::Form1);
     if (forms.hasEnded())
         return 0;
