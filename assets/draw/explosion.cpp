@@ -13,7 +13,7 @@ namespace {
 constexpr Point centre{30, 44};
 
 // A black wavy stroke across the picture, from `from` in direction `degrees`: two pixels wide,
-// swinging 2.5 pixels either side over some 18, so it reads as a wave and not as a crack.
+// each wave some 18 pixels long and 2.5 either side, so it reads as a wave and not a crack.
 void wavyStroke(Canvas& boom, Point from, double degrees, double length) {
     const double a = radians(degrees);
     const double ux = std::cos(a), uy = std::sin(a);

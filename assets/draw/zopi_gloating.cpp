@@ -4,8 +4,7 @@
 // broad upturned grin of white teeth over a dark mouth and a red tongue, his hand beside it; the
 // cloak thrown open from his shoulders over his black suit; his legs apart below the knees
 // with a white line between them above, and the toe of his right shoe curling up into the curl
-// at his feet, so the curl is plainly part of him. The twinkle by the monocle is edged in
-// black, as yellow alone is lost on the peach.
+// at his feet, so the curl is plainly part of him.
 //
 // This picture is also kept as an 8-bit portrait with a palette of exactly its colours, so it
 // uses exactly 29: the eight flat colours of the legend and the 21 shades of the cloak (whose

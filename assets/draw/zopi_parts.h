@@ -9,6 +9,9 @@
 // flat colours, exactly the 29 its 8-bit copy holds.
 inline constexpr int cloakShades = 21;
 
+// Yellow is lost on the peach at the pictures' real size, so the twinkle by his monocle is
+// edged in black in both.
+//
 // The legend of both maps:
 //   . peach background   k black   r red   s skin   p pale skin   c cyan   y yellow   w white
 //   N navy (a sheen on the black hat)

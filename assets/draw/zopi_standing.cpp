@@ -2,8 +2,7 @@
 // the other behind the monocle, the moustache curling far out to both sides, and the cloak
 // wrapped closed from broad shoulders, one bare fist holding it at his chest and the other
 // on his cane. His short closed mouth sits two pixels under the moustache, so the two do not
-// run together, and the twinkle by the monocle is edged in black, as yellow alone is lost on
-// the peach.
+// run together.
 #include "colours.h"
 #include "pictures.h"
 #include "zopi_parts.h"
