@@ -146,6 +146,8 @@ QWidget* FormWindow::build(const ControlLayout& control) {
         break;
     }
     widget->setObjectName(QString::fromLatin1(control.name));
+    if (!control.spoken)
+        unspoken_.insert(widget);
     if (control.kind != ControlKind::PushButton)
         widget->setFocusPolicy(Qt::NoFocus);
     if (control.font)

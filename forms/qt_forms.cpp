@@ -1,10 +1,12 @@
 #include "qt_forms.h"
 
+#include "announcements.h"
 #include "controls.h"
 #include "form_window.h"
 #include "program_icon.h"
 #include "window_manners.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMessageBox>
@@ -88,8 +90,22 @@ bool QtForms::takesInput(FormWindow* form) const {
 void QtForms::raiseClick(FormWindow* form, const QString& name) {
     if (!takesInput(form))
         return;
-    const RunningHandler running(handlerRunning_);
-    handler_(*this, form->window(), name.toStdString(), Event::Click);
+    const Window window = form->window();
+    {
+        const RunningHandler running(handlerRunning_);
+        handler_(*this, window, name.toStdString(), Event::Click);
+    }
+    announceAfterClick(window, name);
+}
+
+void QtForms::announceAfterClick(Window window, const QString& control) {
+    // Only a screen reader hears it, and only what the window shows once the handler is done.
+    FormWindow* main = loaded(Window::Form1);
+    if (ended_ || !main || !QAccessible::isActive())
+        return;
+    const QString news = announcementAfterClick(*main, window, control.toStdString());
+    if (!news.isEmpty())
+        main->announcer().announce(news);
 }
 
 void QtForms::closeRequested(FormWindow* form) {

@@ -44,6 +44,7 @@ private:
     QWidget* control(Window window, std::string_view name) const;
     bool takesInput(FormWindow* form) const;
     void raiseClick(FormWindow* form, const QString& control);
+    void announceAfterClick(Window window, const QString& control);
     void closeRequested(FormWindow* form);
     void close(Window window);
     void destroyedFromOutside(QWidget* widget);

@@ -49,6 +49,8 @@ struct ControlLayout {
     // What a screen reader says: for a label, "%1" stands for its caption (the caption alone
     // when unset); for an image, what it shows.
     const char* spokenName = nullptr;
+    // Passed over by a screen reader: a mark that its neighbour's spoken name already says.
+    bool spoken = true;
 };
 
 struct WindowLayout {

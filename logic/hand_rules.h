@@ -4,6 +4,9 @@
 
 namespace zopi {
 
+// A match is decided once either count, wins or losses, reaches this.
+inline constexpr int matchPoint = 10;
+
 enum class Hand { Rock, Scissors, Paper };
 
 // A round's result from the user's side.

@@ -3,6 +3,7 @@
 #include "box_texts.h"
 #include "caption_number.h"
 #include "control_names.h"
+#include "hand_rules.h"
 
 #include <array>
 
@@ -11,7 +12,6 @@ namespace zopi {
 namespace {
 
 constexpr Window mainWindow = Window::Form1;
-constexpr int matchPoint = 10;
 
 using namespace form1;
 
