@@ -5,22 +5,34 @@
 #include "handlers.h"
 #include "pending_quit.h"
 #include "qt_forms.h"
+#include "seeded_draws.h"
 
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iostream>
 #include <memory>
+#include <random>
 
 namespace zopi::test {
 
-// The game as main() starts it, with every message box closed as it comes up.
+// The game as main() starts it, with every message box closed as it comes up. Its draws come
+// from a fixed seed, printed, so that a failing run can be replayed.
 class StartedGame : public ::testing::Test {
 protected:
-    QtForms forms{dispatchEvent};
+    static constexpr std::uint64_t drawSeed = 20261220;
+    std::mt19937_64 draws{drawSeed};
+    QtForms forms{[this](Forms& real, Window window, std::string_view control, Event event) {
+        SeededDraws seeded(real, draws);
+        return dispatchEvent(seeded, window, control, event);
+    }};
     BoxCloser boxes{[this] { return form1() && form1()->isVisible(); }};
 
     void SetUp() override {
+        std::cout << "the game's draws from seed " << drawSeed << "\n";
+        RecordProperty("seed", std::to_string(drawSeed));
         forms.showWindow(Window::Form1);
         ASSERT_NE(form1(), nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form1()));
