@@ -23,6 +23,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic | fonts-japanese-gothic")
 # CPack only says so in passing when dpkg-shlibdeps is missing, and skips libraries that no
 # package owns: a package without its Qt dependencies installs where the game cannot start.
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/require_qt_dependencies.cmake)
+# Then its Installed-Size the same on any filesystem.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/require_qt_dependencies.cmake
+                             ${CMAKE_CURRENT_LIST_DIR}/dpkg_installed_size.cmake)
 
 include(CPack)

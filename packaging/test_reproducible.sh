@@ -1,30 +1,37 @@
 #!/usr/bin/env bash
 # Makes the Debian package twice with scripts/package, from copies of the source tree in two
-# different folders, one build after the other, and requires byte-identical packages: nothing of
-# the folder or the time of the build may reach them. The first copy, in KEEP_DIR, stays for
-# the other package tests: its package is in KEEP_DIR/build-package.
+# different folders on two different kinds of filesystem where the machine has them (KEEP_DIR,
+# under the build tree, and a tmpfs such as /dev/shm), one build after the other, and requires
+# byte-identical packages: nothing of the folder, its filesystem or the time of the build may
+# reach them. The first copy, in KEEP_DIR, stays for the other package tests: its package is in
+# KEEP_DIR/build-package. The source tree needs no git.
 # Usage: test_reproducible.sh SOURCE_DIR KEEP_DIR
 set -euo pipefail
 source_dir=${1:?usage: test_reproducible.sh SOURCE_DIR KEEP_DIR}
 keep_dir=${2:?missing KEEP_DIR}
 fail() { printf 'FAIL: %s\n' "$*" >&2; exit 1; }
 
-# Time stamps come from the commit, as scripts/package takes them; the copies carry none of git.
-SOURCE_DATE_EPOCH=$(git -C "$source_dir" log -1 --format=%ct) ||
-    fail "$source_dir is not a git checkout: the package's time stamps come from its commit"
-export SOURCE_DATE_EPOCH
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 rm -rf "$keep_dir"
+mkdir -p "$keep_dir"
+# The second copy goes where the filesystem is of another kind than the first's, if any of
+# these is: a tmpfs most likely, where folders have sizes of their own.
+fs_of() { stat -f -c %T "$1"; }
+second_fs=
+for place in /dev/shm "${TMPDIR:-/tmp}"; do
+    if [[ -d $place && -w $place && $(fs_of "$place") != "$(fs_of "$keep_dir")" ]]; then
+        second_fs=$place
+        break
+    fi
+done
+work=$(mktemp -d "${second_fs:-${TMPDIR:-/tmp}}/zopi-reproducible.XXXXXX")
+trap 'rm -rf "$work"' EXIT
 # Two folders of different names and depths.
 folders=("$keep_dir" "$work/second/build/of/the-game")
-# Both get the files git would see at one moment: tracked and new ones, none it ignores (earlier
-# builds); an edit made while the test runs reaches neither or both.
 mkdir -p "${folders[@]}"
-(cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
-    while IFS= read -r -d '' f; do if [[ -e $f ]]; then printf '%s\0' "$f"; fi; done |
-    tar --null -T - -c) | tar -x -C "${folders[0]}" || fail "cannot copy the source tree to ${folders[0]}"
+# Both get the source as it is at one moment, without the builds, caches and git's own files in
+# it; an edit made while the test runs reaches neither or both.
+tar -C "$source_dir" --anchored --exclude=./.git --exclude=./.cache --exclude='./build*' -c . |
+    tar -x -C "${folders[0]}" || fail "cannot copy the source tree to ${folders[0]}"
 # The second copy with new time stamps on every file.
 cp -r "${folders[0]}/." "${folders[1]}" || fail "cannot copy the source tree to ${folders[1]}"
 debs=()
@@ -44,4 +51,5 @@ if ! cmp -s "${debs[@]}"; then
     diffoscope --text - "${debs[@]}" >&2 || true
     fail "the two packages differ (above: where, by diffoscope)"
 fi
-echo "Both builds gave $(basename "${debs[0]}"), byte for byte" >&2
+echo "Both builds gave $(basename "${debs[0]}"), byte for byte: one made in ${folders[0]} ($(fs_of "${folders[0]}")), one in ${folders[1]} ($(fs_of "${folders[1]}"))" >&2
+[[ -n $second_fs ]] || echo "Both folders were on $(fs_of "${folders[0]}"): the filesystem was not varied" >&2
