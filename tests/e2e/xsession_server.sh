@@ -10,12 +10,34 @@ XS_APP_PID=
 XS_APP_RC=
 XS_DISPLAY_NUM=
 
-
 xs_log() { printf '[%s] %s\n' "$(date +%T.%N | cut -c1-12)" "$*" >&2; }
 
 xs_fail() {
     printf 'FAIL: %s\n' "$*" >&2
     exit 1
+}
+
+# True while the process exists and is not a zombie.
+xs__alive() {
+    local state
+    [[ -r /proc/$1/stat ]] || return 1
+    state=$(sed -E 's/^[0-9]+ \(.*\) ([A-Za-z]).*/\1/' "/proc/$1/stat" 2>/dev/null) || return 1
+    [[ -n "$state" && "$state" != Z && "$state" != X ]]
+}
+
+# Xvfb removes its lock file and socket as it exits, but not when it is killed outright (as the
+# test of a lost X server does): once the server xs_start_session started is gone, this removes
+# those it left, if they are still its own.
+xs__remove_stale_display() {
+    local n pid i
+    read -r n pid 2>/dev/null <"$XS_TMP/display" || return 0
+    for ((i = 0; i < 50; i++)); do
+        xs__alive "$pid" || break
+        sleep 0.1
+    done
+    ! xs__alive "$pid" || return 0
+    [[ "$(tr -dc '0-9' <"/tmp/.X$n-lock" 2>/dev/null)" == "$pid" ]] || return 0
+    rm -f "/tmp/.X$n-lock" "/tmp/.X11-unix/X$n"
 }
 
 # Kill a pid we started and reap it; quiet when it is already gone.
@@ -49,6 +71,7 @@ xs__cleanup() {
     xs__stop_pid "$XS_APP_PID"
     xs__stop_pid "$XS_WM_PID"
     xs__stop_pid "$XS_XVFB_PID"
+    xs__remove_stale_display
     if [[ $rc -ne 0 ]]; then
         if [[ -s "$XS_TMP/app.err" ]]; then
             echo "--- program stderr ---" >&2
@@ -72,6 +95,7 @@ xs__cleanup() {
     while kill -0 "$owner" 2>/dev/null; do sleep 1; done
     # shellcheck disable=SC2046  # one pid a line
     [[ -r "$XS_TMP/pids" ]] && kill $(cat "$XS_TMP/pids") 2>/dev/null
+    xs__remove_stale_display
     rm -rf "$XS_TMP"
 ) >/dev/null 2>&1 </dev/null &
 XS_WATCHDOG_PID=$!
@@ -81,14 +105,6 @@ trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
 trap 'exit 141' PIPE
-
-# True while the process exists and is not a zombie.
-xs__alive() {
-    local state
-    [[ -r /proc/$1/stat ]] || return 1
-    state=$(sed -E 's/^[0-9]+ \(.*\) ([A-Za-z]).*/\1/' "/proc/$1/stat" 2>/dev/null) || return 1
-    [[ -n "$state" && "$state" != Z && "$state" != X ]]
-}
 
 # Start Xvfb on the first free display from 150 up, then the window manager.
 # Tests may run in parallel: a display is ours only once its lock file names our Xvfb.
@@ -113,6 +129,7 @@ xs_start_session() {
         lockpid=$(tr -dc '0-9' <"/tmp/.X$n-lock" 2>/dev/null)
         if xs__alive "$XS_XVFB_PID" && [[ "$lockpid" == "$XS_XVFB_PID" ]]; then
             XS_DISPLAY_NUM=$n
+            echo "$n $XS_XVFB_PID" >"$XS_TMP/display"
             break
         fi
         xs__stop_pid "$XS_XVFB_PID"
