@@ -2,6 +2,7 @@
 #include "fonts.h"
 #include "handlers.h"
 #include "qt_forms.h"
+#include "session_bus.h"
 #include "start_up.h"
 
 #include <QApplication>
@@ -49,6 +50,7 @@ int main(int argc, char* argv[]) {
     zopi::dropUnusableScaleFactor();
     if (!zopi::displayOpens(argc, argv))
         return 1;
+    zopi::startNoSessionBus();
     // A name but no display name: the toolkit would append a display name to every window
     // title, and the message boxes must be titled "ZOPI" alone.
     QApplication::setApplicationName(QStringLiteral("zopi"));

@@ -7,6 +7,7 @@ set(zopi_x_test_tools
     "Xvfb|xvfb" "openbox|openbox" "fluxbox|fluxbox" "weston|weston"
     "xdotool|xdotool" "wmctrl|wmctrl" "xdpyinfo|x11-utils" "xprop|x11-utils"
     "xwininfo|x11-utils" "xmessage|x11-utils" "import|imagemagick" "convert|imagemagick"
+    "dbus-launch|dbus-x11"
 )
 set(zopi_missing_x_test_packages)
 foreach(entry IN LISTS zopi_x_test_tools)
