@@ -14,6 +14,8 @@ namespace zopi {
 
 namespace {
 
+constexpr double smallestWholeScaleFactor = 1.0;
+
 // The value of the toolkit's option `name` ("-display", also written "--display"), the last one
 // given winning as in the toolkit; empty when it is not there.
 QByteArray optionValue(int argc, char* argv[], const char* name) {
@@ -99,10 +101,13 @@ void dropUnusableScaleFactor() {
     const QByteArray value = qgetenv("QT_SCALE_FACTOR");
     bool isNumber = false;
     const double factor = value.toDouble(&isNumber);
-    if (isNumber && std::isfinite(factor) && factor > 0)
+    // Below 1 the toolkit cuts the windows short (at 0.99 the right edge of a box's OK button)
+    // or draws none at all (1e-9); infinity is not a number of the kind either.
+    if (isNumber && std::isfinite(factor) && factor >= smallestWholeScaleFactor)
         return;
     std::fprintf(stderr,
-                 "zopi: QT_SCALE_FACTOR=%s is not a positive number; ignored, natural size\n",
+                 "zopi: QT_SCALE_FACTOR=%s is not a number of at least 1, the smallest at which "
+                 "the windows are drawn whole; ignored, natural size\n",
                  value.constData());
     qunsetenv("QT_SCALE_FACTOR");
 }

@@ -14,7 +14,7 @@ namespace zopi {
 // of them is on the command line; every other argument is the toolkit's.
 std::optional<int> answerHelpOrVersion(int argc, char* argv[]);
 
-// A QT_SCALE_FACTOR that is not a positive number would leave the toolkit unable to show a
+// A QT_SCALE_FACTOR below 1, or not a number, would leave the toolkit unable to show a whole
 // window: it is dropped with a warning, and the game runs at its natural size.
 void dropUnusableScaleFactor();
 
