@@ -5,49 +5,52 @@
 
 namespace {
 
-// Top hat with its red band and brim; the narrow face in alternating yellow and white rows
-// (a dither: a pale face in 16 colours) with the monocle, a ring with his eye behind it,
-// at its middle beside his other eye, a moustache above the jaw, the face tapering into a
-// small yellow chin; the cloak widening to the bottom edge, and his cane at the right, its
-// hook open wide enough to show as a hook and not a knob. The hat, the cloak and the cane have
-// a white rim on their outer edges, so the black figure still stands out on a dark panel; on a
-// light one the rim vanishes and the black reads as before.
+// Drawn in blocks of 2 x 2 pixels, so that taking the top-left pixel of each block gives the
+// same figure at 16 px, the size of a caption bar (the program hands that form over beside this
+// one). Only the cane's outer rim is one pixel wide, on the side halving keeps, and one pixel
+// rounds the brim's right end where halving drops it.
+// Top hat with its red band and a brim wider than the crown; the narrow face in bands of white
+// and yellow, his eye and the monocle in the middle band, tapering into a small yellow chin; the
+// cloak widening from the shoulders to the bottom edge; at the right his cane, its hook open
+// below and lined white inside. The hat, the shoulders, the cloak and the cane have a white rim
+// on their outer edges, so the black figure stands out on a dark panel; on a light one the rim
+// vanishes into it.
 //   . see-through   k black   r red   y yellow   w white   c cyan
 // One row of the map a line, as the formatter would otherwise pack them two by two.
 // clang-format off
 const std::vector<std::string_view> icon = {
     "................................",
+    "................................",
+    "................................",
+    "................................",
     "............wwwwwwww............",
-    "...........wkkkkkkkkw...........",
-    "...........wkkkkkkkkw...........",
-    "...........wkkkkkkkkw...........",
-    "...........wkkkkkkkkw...........",
-    "...........wkkkkkkkkw...........",
-    "...........rrrrrrrrrr...........",
-    "...........rrrrrrrrrr...........",
-    "...........wkkkkkkkkw...........",
-    "........wwwkkkkkkkkkkwww........",
-    "........wkkkkkkkkkkkkkkw.wwwww..",
-    "...........kyyyyyyyyk...wkkkkkw.",
-    "...........kwwwwwwwwk..wk....kw.",
-    "...........kyyycccyyk..wk....kw.",
-    "...........kwkwckcwwk..wk....kw.",
-    "...........kyyycccyyk...w....kw.",
-    "...........kwwwwwwwwk........kw.",
-    "...........kyykkkkyyk........kw.",
-    "...........kyyyyyyyyk........kw.",
-    "..........wkkyyyyyykkw.......kw.",
-    ".........wkkkkyyyykkkw.......kw.",
-    ".........wkkkkkyykkkkw.......kw.",
-    ".........wkkkkkkkkkkkw.......kw.",
-    "........wkkkkkkkkkkkkw.......kw.",
-    "........wkkkkkkkkkkkkkw......kw.",
-    "........wkkkkkkkkkkkkkw......kw.",
-    ".......wkkkkkkkkkkkkkkw......kw.",
-    ".......wkkkkkkkkkkkkkkkw.....kw.",
-    ".......wkkkkkkkkkkkkkkkw.....kw.",
-    "......wkkkkkkkkkkkkkkkkw.....kw.",
-    "......wkkkkkkkkkkkkkkkkkw....kw.",
+    "............wwwwwwww............",
+    "..........wwkkkkkkkkww..........",
+    "..........wwkkkkkkkkww..........",
+    "..........wwkkkkkkkkww..........",
+    "..........wwkkkkkkkkww..........",
+    "........wwwwrrrrrrrrwwww........",
+    "........wwwwrrrrrrrrwwww........",
+    "......wwkkkkkkkkkkkkkkkkww......",
+    "......wwkkkkkkkkkkkkkkkkw.......",
+    "............wwwwwwww......wwww..",
+    "............wwwwwwww......wwww..",
+    "............yykkccyy....kkkkkkw.",
+    "............yykkccyy....kkkkkkw.",
+    "..............wwww......kkwwkkw.",
+    "..............wwww......kkwwkkw.",
+    "........wwww..yyyy..wwww....kkw.",
+    "........wwww..yyyy..wwww....kkw.",
+    "........wwkkkkkkkkkkkkww....kkw.",
+    "........wwkkkkkkkkkkkkww....kkw.",
+    "........wwkkkkkkkkkkkkww....kkw.",
+    "........wwkkkkkkkkkkkkww....kkw.",
+    "........wwkkkkkkkkkkkkww....kkw.",
+    "........wwkkkkkkkkkkkkww....kkw.",
+    "........wwkkkkkkkkkkkkww....kkw.",
+    "........wwkkkkkkkkkkkkww....kkw.",
+    "......wwkkkkkkkkkkkkkkkkww..kkw.",
+    "......wwkkkkkkkkkkkkkkkkww..kkw.",
 };
 // clang-format on
 

@@ -84,7 +84,7 @@ TEST(Icon, ShowsAFigureInFiveColoursOnATransparentGround) {
 
 TEST(Icon, HasTheMonocleAtTheCentreOfAStripedFace) {
     const Icon icon;
-    // Find the cyan monocle and check yellow and white rows alternate around it.
+    // Find the cyan monocle and check white and yellow bands alternate round it.
     int mx = -1, my = -1;
     for (int y = 0; y < side && mx < 0; ++y) {
         for (int x = 0; x < side; ++x) {
@@ -96,9 +96,12 @@ TEST(Icon, HasTheMonocleAtTheCentreOfAStripedFace) {
     }
     ASSERT_GE(mx, 0);
     EXPECT_NEAR(mx, side / 2, 3);
-    const Colour above = icon.image.at(mx, my - 1);
-    const Colour twoAbove = icon.image.at(mx, my - 2);
-    EXPECT_EQ((std::set<Colour>{above, twoAbove}), (std::set<Colour>{0xFFFF00, 0xFFFFFF}));
+    // The bands are two pixels tall, so the icon at half size still shows each of them.
+    EXPECT_EQ(icon.image.at(mx + 2, my), 0xFFFF00u) << "beside the monocle";
+    EXPECT_EQ(icon.image.at(mx + 2, my + 1), 0xFFFF00u) << "beside the monocle";
+    for (int dy : {-2, -1, 2, 3}) {
+        EXPECT_EQ(icon.image.at(mx, my + dy), 0xFFFFFFu) << "the bands above and below";
+    }
     // The red band sits above the face, in the hat.
     bool redAbove = false;
     for (int y = 0; y < my; ++y) {
