@@ -5,6 +5,9 @@
 # Usage: setup_without_root.sh SCRIPTS_DIR   (the project's scripts/)
 set -euo pipefail
 scripts=${1:?usage: setup_without_root.sh SCRIPTS_DIR}
+# As from a user's shell: the name a calling command hands down (scripts/test runs this test)
+# must not stand in for the command typed here.
+unset ZOPI_COMMAND
 stubs=$(mktemp -d)
 trap 'rm -rf "$stubs"' EXIT
 
