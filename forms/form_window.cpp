@@ -94,6 +94,7 @@ void FormWindow::placeWindow() {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         client = placedOnScreen(client, screen->availableGeometry());
     setGeometry(client);
+    keepTitleBarOnScreen(this);
     // Shrinking by the frame is allowed (controls are cut off, nothing moves); growing past the
     // design size is not, where the window cannot be maximised.
     setMinimumSize(1, 1);

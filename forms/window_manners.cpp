@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 #include <cstdlib>
@@ -30,6 +31,26 @@ protected:
             if (window->windowState() & enlarged)
                 window->setWindowState(window->windowState() & ~enlarged);
         }
+        return false;
+    }
+};
+
+// The frame is known once the window manager has framed the window, so by its first painting on
+// the screen: from then on the frame is wider than the client area.
+class TitleBarKeeper final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->type() != QEvent::Paint || window->frameGeometry() == window->geometry())
+            return false;
+        const QScreen* screen = window->screen();
+        const int top = screen ? screen->availableGeometry().top() : 0;
+        if (window->frameGeometry().top() < top)
+            window->move(window->frameGeometry().left(), top);
+        deleteLater();
         return false;
     }
 };
@@ -121,6 +142,10 @@ void keepUnmaximised(QWidget* window) {
             delete filter;
         });
     }
+}
+
+void keepTitleBarOnScreen(QWidget* window) {
+    window->installEventFilter(new TitleBarKeeper(window));
 }
 
 void makeRoomForTitle(QMessageBox& box) {

@@ -13,6 +13,12 @@ namespace zopi {
 // full-screen, and the window manager puts back the place and size it had before.
 void keepUnmaximised(QWidget* window);
 
+// Where a window is too tall for the screen, placedOnScreen puts its client area at the top,
+// and its title bar above the screen, out of reach of the mouse: once the window manager has
+// framed the window, this moves it down to bring its title bar onto the screen. Only at the
+// first placing: after that, where the window goes is the player's choice.
+void keepTitleBarOnScreen(QWidget* window);
+
 // A message box is made as narrow as its text allows, and a window manager's title bar that
 // narrow cuts a short title down ("Z..." for "ZOPI", under openbox): this widens the box to what
 // the title bar needs for its icon, its buttons and the whole title. Call with the title set.
