@@ -1,8 +1,8 @@
-// ゾピ at full length, composed and haughty: chin up under his top hat, one eye narrowed and
-// the other behind the monocle, the moustache curling far out to both sides, and the cloak
-// wrapped closed from broad shoulders, one bare fist holding it at his chest and the other
-// on his cane. His short closed mouth sits two pixels under the moustache, so the two do not
-// run together.
+// ゾピ at full length, composed and haughty: chin up under his top hat, one eye narrowed under a
+// heavy lid that slants down to his nose, with skin all round it, and the other behind the monocle,
+// the moustache curling far out to both sides, and the cloak wrapped closed from broad shoulders,
+// one bare fist holding it at his chest and the other on his cane. His short closed mouth sits two
+// pixels under the moustache, so the two do not run together.
 #include "colours.h"
 #include "pictures.h"
 #include "zopi_parts.h"
@@ -31,14 +31,14 @@ const std::vector<std::string_view> standing = {
     "...............kkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...............",
     "...............kkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...............",
     "..................kkkkkkkkkkkkkkkkkkkkkkkk..................",
-    "..........................kkssskk.........k.................",
-    "........................kkssssssskkkk....kyk................",
-    ".......................kksssssskkskk....kkykk...............",
-    "......................kkkkkssssskkkk...kyyyyyk..............",
-    "......................ksssssssskccckk...kkykk...............",
-    "......................kssssssskccccck....kyk................",
-    "......................kskkkksskcckcck.....k.................",
-    ".....................kssskkssskccccckk......................",
+    "..........................kkssskk..........y................",
+    "........................kkssssssskkkk......yk...............",
+    ".......................kksssssskkskk.......yk...............",
+    "......................kssssssssskkkk....yyywyyy.............",
+    "......................ksssssssskccckk....kkykkkk............",
+    "......................kskkkksskccccck......yk...............",
+    "......................ksskkksskcckcck......yk...............",
+    ".....................ksssssssskccccckk......k...............",
     ".........kkk.........kssssssksskcccksk.........kkk..........",
     "........k...k........ksssssskssskkkskk........k...k.........",
     "........k.k.k........ksssssskksssssskk........k.k.k.........",

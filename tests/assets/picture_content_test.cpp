@@ -75,19 +75,20 @@ TEST_P(Zopi, StandsOnPeachInHisColours) {
 }
 
 // Yellow on the peach background is too faint to see at the picture's real size, so the
-// twinkle beside his monocle is edged in black all round.
-TEST_P(Zopi, HisTwinkleTouchesNoPeach) {
+// twinkle beside his monocle casts a black shadow below and to its right; edged all round it
+// would read as a dark cross.
+TEST_P(Zopi, HisTwinkleCastsAShadowBelowAndToTheRight) {
     const DecodedBitmap zopi = load(GetParam().file);
-    for (int y = 1; y + 1 < zopi.height; ++y) {
-        for (int x = 1; x + 1 < zopi.width; ++x) {
-            if (zopi.at(x, y) != 0xFFFF00) {
-                continue;
-            }
-            for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
-                EXPECT_NE(zopi.at(x + dx, y + dy), peach) << x << "," << y;
+    bool twinkle = false;
+    for (int y = 0; y + 1 < zopi.height; ++y) {
+        for (int x = 0; x + 1 < zopi.width; ++x) {
+            if (zopi.at(x, y) == 0xFFFF00) {
+                twinkle = true;
+                EXPECT_NE(zopi.at(x + 1, y + 1), peach) << x << "," << y;
             }
         }
     }
+    EXPECT_TRUE(twinkle);
 }
 
 INSTANTIATE_TEST_SUITE_P(
