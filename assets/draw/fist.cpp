@@ -36,11 +36,17 @@ Canvas drawFist() {
         fist.strokePolyline({{f.centreX - f.halfWidth + 1.5, bottom - 30},
                              {f.centreX + f.halfWidth - 1.5, bottom - 31}},
                             1.5, black);
-        // The nail on the curled-under fingertip, small enough to leave skin all round it.
-        const std::vector<Point> nail = roundedRect(f.centreX - f.halfWidth + 7, bottom - 22,
-                                                    f.centreX + f.halfWidth - 7, bottom - 10, 4);
-        fist.fillPolygon(nail, paleSkin);
-        fist.strokePolyline(nail, 1.5, black, true);
+        // The nail on the curled-under fingertip, small enough to leave skin all round it. Only
+        // its sides and free edge are drawn: its root runs into the skin, so it reads as a nail
+        // and not as a ring or a hole.
+        const double left = f.centreX - f.halfWidth + 7, right = f.centreX + f.halfWidth - 7;
+        const double top = bottom - 22, nailBottom = bottom - 10, r = 4;
+        fist.fillPolygon(roundedRect(left, top, right, nailBottom, r), paleSkin);
+        std::vector<Point> edge{{right, top + r}};
+        extend(edge, arc({right - r, nailBottom - r}, r, r, 0, 90, 8));
+        extend(edge, arc({left + r, nailBottom - r}, r, r, 90, 180, 8));
+        edge.push_back({left, top + r});
+        fist.strokePolyline(edge, 1.5, black);
     }
 
     // Thumb across the front, pressing on the index and middle fingers.

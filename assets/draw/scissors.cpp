@@ -65,7 +65,8 @@ Canvas drawScissors() {
     hand.fillPolygon(
         {{112, 88}, {115, 88}, {117, 93}, {117, 94.5}, {115.5, 94.5}, {113.5, 89.5}, {112, 89}},
         black);
-    // The little finger's folded tip, its nail towards us as a palm shows it.
+    // The folded tips of both, their nails towards us as a palm shows them.
+    outlinedEllipse(hand, {85, 97}, 6, 3.5, paleSkin);
     outlinedEllipse(hand, {107, 101}, 5, 3, paleSkin);
 
     // Thumb folded across their tips, from the heel of the hand, its nail showing.
