@@ -103,6 +103,16 @@ while IFS= read -r path; do
     $found || xs_fail "the manual page's FILES section does not name $path (it names ${named[*]})"
 done < <(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$')
 
+# --- the manual page reads in a POSIX locale too, its Japanese names romanised ---
+page=$root/usr/share/man/man6/zopi.6.gz
+for locale in C C.UTF-8; do
+    warnings=$(LC_ALL=$locale man --warnings -l "$page" 2>&1 >/dev/null)
+    [[ -z $warnings ]] || xs_fail "in the $locale locale man warns: $warnings"
+done
+ascii=$(LC_ALL=C MANWIDTH=200 man -l "$page" 2>/dev/null)
+[[ $ascii == *"guu is rock, choki is scissors and paa is paper"* ]] ||
+    xs_fail "in the C locale the manual page does not name the hands: $(grep -m 1 rock <<<"$ascii")"
+
 # --- the changelog is the package's ---
 version=$(dpkg-parsechangelog -l "$root/usr/share/doc/zopi/changelog.gz" -S Version) ||
     xs_fail "dpkg-parsechangelog cannot read the changelog"
