@@ -36,7 +36,7 @@ xs__remove_stale_display() {
         sleep 0.1
     done
     ! xs__alive "$pid" || return 0
-    [[ "$(tr -dc '0-9' <"/tmp/.X$n-lock" 2>/dev/null)" == "$pid" ]] || return 0
+    [[ "$(tr -dc '0-9' 2>/dev/null <"/tmp/.X$n-lock")" == "$pid" ]] || return 0
     rm -f "/tmp/.X$n-lock" "/tmp/.X11-unix/X$n"
 }
 
@@ -121,12 +121,12 @@ xs_start_session() {
         while ((SECONDS < deadline)); do
             xs__alive "$XS_XVFB_PID" || break
             if [[ -S /tmp/.X11-unix/X$n ]] && xdpyinfo -display ":$n" >/dev/null 2>&1; then
-                lockpid=$(tr -dc '0-9' <"/tmp/.X$n-lock" 2>/dev/null)
+                lockpid=$(tr -dc '0-9' 2>/dev/null <"/tmp/.X$n-lock")
                 [[ "$lockpid" == "$XS_XVFB_PID" ]] && break
             fi
             sleep 0.1
         done
-        lockpid=$(tr -dc '0-9' <"/tmp/.X$n-lock" 2>/dev/null)
+        lockpid=$(tr -dc '0-9' 2>/dev/null <"/tmp/.X$n-lock")
         if xs__alive "$XS_XVFB_PID" && [[ "$lockpid" == "$XS_XVFB_PID" ]]; then
             XS_DISPLAY_NUM=$n
             echo "$n $XS_XVFB_PID" >"$XS_TMP/display"

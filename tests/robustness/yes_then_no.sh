@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # はい and, a millisecond later, いいえ, as a hostile tester clicks them (xdotool's zero-delay
 # clicks): はい's handler unloads the replay dialog, so the click already queued for いいえ runs
-# nothing, and the game goes on with no dialog and no parting box. Each of RACE_TRIALS matches
-# (2 unless set) ends with the race. When the click on はい never reaches the game (the parting
-# box comes and the dialog stays: いいえ alone ran; or the dialog stays and nothing came), the
-# trial proves nothing: it is counted, and the game goes on or is started again.
+# nothing, and the game goes on with no dialog and no parting box. Each match ends with the race.
+# When the click on はい does not take (the parting box comes and the dialog stays: いいえ alone
+# ran; or the dialog stays and nothing came), the trial proves nothing: it is counted, and the
+# game goes on or is started again. That happens in most trials, and each costs a whole match,
+# so the trials run for a bounded time, RACE_SECONDS (240 unless set; the test's time-out is 600),
+# or until RACE_TRIALS of them (2 unless set) have proved the point; one at least must have.
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../e2e/xsession.sh"
 source "$here/../e2e/game.sh"
 bin=${1:?usage: yes_then_no.sh PATH_TO_ZOPI}
 trials=${RACE_TRIALS:-2}
+deadline=$((SECONDS + ${RACE_SECONDS:-240}))
 
 # The game again in the same session, up to its main window.
 restart() {
@@ -22,8 +25,7 @@ restart() {
 
 game_start "$bin"
 yes_alone=0 no_alone=0 neither=0
-while ((yes_alone < trials)); do
-    ((no_alone + neither < 100)) || xs_fail "the click on はい never reached the game in $((no_alone + neither)) trials"
+while ((yes_alone < trials && SECONDS < deadline)); do
     game_play_to_end $((yes_alone % 3))
     game_open_replay "${GUU_RECT[@]}"
     # Active, placed and drawn, the pointer on はい, as under a player's hand.
@@ -55,5 +57,6 @@ while ((yes_alone < trials)); do
     fi
     yes_alone=$((yes_alone + 1))
 done
+((yes_alone > 0)) || xs_fail "in ${RACE_SECONDS:-240} s the click on はい took in none of $((no_alone + neither)) trials"
 xs_log "はい then いいえ 1 ms later: はい alone ran in $yes_alone trials, both in none;" \
     "いいえ alone in $no_alone and neither in $neither more, where the click on はい never reached the game"
