@@ -34,7 +34,8 @@ endif()
 # zopi_add_x_test(NAME name COMMAND command... [TIMEOUT seconds] [LABELS label...]
 #                 [ENVIRONMENT VAR=value...] [PROPERTIES property value...])
 # Adds an X test with everything its session needs from the build (ZOPI_X_SETTLE: the path of
-# x_settle) besides its own ENVIRONMENT, whatever folder it is in and wherever in that folder.
+# x_settle; ZOPI_CONTROL_RECTS: that of zopi_control_rects, which says where the game's buttons
+# are) besides its own ENVIRONMENT, whatever folder it is in and wherever in that folder.
 # Labelled e2e unless LABELS says otherwise; 300 s unless TIMEOUT says otherwise.
 function(zopi_add_x_test)
     cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME;TIMEOUT" "COMMAND;LABELS;ENVIRONMENT;PROPERTIES")
@@ -48,7 +49,8 @@ function(zopi_add_x_test)
     if(NOT arg_LABELS)
         set(arg_LABELS e2e)
     endif()
-    set(environment "ZOPI_X_SETTLE=$<TARGET_FILE:x_settle>" ${arg_ENVIRONMENT})
+    set(environment "ZOPI_X_SETTLE=$<TARGET_FILE:x_settle>"
+                    "ZOPI_CONTROL_RECTS=$<TARGET_FILE:zopi_control_rects>" ${arg_ENVIRONMENT})
     add_test(NAME "${arg_NAME}" COMMAND ${arg_COMMAND})
     set_tests_properties("${arg_NAME}" PROPERTIES
         LABELS "${arg_LABELS}" TIMEOUT ${arg_TIMEOUT} ENVIRONMENT "${environment}"

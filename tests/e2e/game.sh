@@ -5,12 +5,24 @@ BOX_TITLE=ZOPI
 MAIN_TITLE=ゾピ大決戦
 REPLAY_TITLE=もう一回？
 
-# Client rectangles (x y w h) of the main window's buttons and the replay dialog's.
-GUU_RECT=(40 352 81 41)
-PAA_RECT=(128 352 81 41)
-CHOKI_RECT=(216 352 73 41)
-YES_RECT=(48 104 65 33)
-NO_RECT=(128 104 65 33)
+# Client rectangles (x y w h) of the main window's buttons and the replay dialog's, where the
+# program puts them: zopi_control_rects, named by ZOPI_CONTROL_RECTS (CTest sets it), says.
+[[ -x ${ZOPI_CONTROL_RECTS:-} ]] ||
+    xs_fail "ZOPI_CONTROL_RECTS='${ZOPI_CONTROL_RECTS:-}' is not an executable file: run the X tests through CTest, or set it to a build's tests/e2e/zopi_control_rects"
+GAME_CONTROL_RECTS=$(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$XS_TMP "$ZOPI_CONTROL_RECTS" 2>"$XS_TMP/control_rects.err") ||
+    xs_fail "zopi_control_rects failed: $(cat "$XS_TMP/control_rects.err")"
+# The rectangle of control $2 of window $1, as "x y w h".
+game_rect() {
+    local rect
+    rect=$(awk -v window="$1" -v control="$2" '$1 == window && $2 == control { print $3, $4, $5, $6 }' <<<"$GAME_CONTROL_RECTS")
+    [[ -n $rect ]] || xs_fail "zopi_control_rects names no control $2 in $1"
+    echo "$rect"
+}
+read -ra GUU_RECT <<<"$(game_rect Form1 Command2)"
+read -ra PAA_RECT <<<"$(game_rect Form1 Command1)"
+read -ra CHOKI_RECT <<<"$(game_rect Form1 Command3)"
+read -ra YES_RECT <<<"$(game_rect Form2 Command1)"
+read -ra NO_RECT <<<"$(game_rect Form2 Command2)"
 
 # Start the session and the game, close the greeting, and wait for the main
 # window; sets MAIN.
