@@ -1,6 +1,8 @@
 // Makes one size of the program's icon for the desktop's icon theme. The icon is pixel art, so
-// it is only ever enlarged by a whole factor and without smoothing: every source pixel becomes
-// a sharp square block instead of a blur.
+// it is only ever the picture or its half enlarged by a whole factor, without smoothing: every
+// pixel becomes a sharp square block instead of a blur.
+#include "icon_at_size.h"
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QString>
@@ -28,14 +30,13 @@ int main(int argc, char* argv[]) {
                      icon.height());
         return 1;
     }
-    if (!sizeIsNumber || size < icon.width() || size % icon.width() != 0) {
-        std::fprintf(stderr, "size %s is not a whole multiple of the icon's %d pixels\n", argv[2],
-                     icon.width());
+    const QImage scaled = zopi::iconAtSize(icon, sizeIsNumber ? size : 0);
+    if (scaled.isNull()) {
+        std::fprintf(stderr,
+                     "size %s is not a whole multiple of the icon's %d pixels or its half\n",
+                     argv[2], icon.width());
         return 1;
     }
-
-    const QImage scaled = icon.convertToFormat(QImage::Format_ARGB32)
-                              .scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     if (!scaled.save(output, "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", argv[3]);
         return 1;

@@ -142,21 +142,23 @@ desktop_key() { sed -n "s/^$1=//p" "$desktop"; }
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     xs_fail "the metainfo does not launch $app_id.desktop"
 
-# --- icons: the program's own icon at 32 px, and block-for-block enlargements of it ---
+# --- icons: the program's own icon at 32 px, its half at 16, and block-for-block enlargements ---
 icon() { echo "$root/usr/share/icons/hicolor/$1x$1/apps/$app_id.png"; }
 differing_pixels() { xs_magick compare -metric AE "$1" "$2" null: 2>&1; }
-for size in 32 64 128 256; do
+for size in 16 32 48 64 128 256; do
     [[ -f "$(icon $size)" ]] || xs_fail "no ${size} px icon at $(icon $size)"
     dims=$(xs_magick identify -format '%wx%h' "$(icon $size)") || xs_fail "the ${size} px icon is not an image"
     [[ "$dims" == "${size}x$size" ]] || xs_fail "the ${size} px icon is $dims"
 done
 d=$(differing_pixels "$program_icon" "$(icon 32)")
 [[ "$d" == 0 ]] || xs_fail "the 32 px icon differs from the program's icon in $d pixels"
-for size in 64 128 256; do
-    # -sample repeats each pixel in a square block: an icon that was smoothed will not match.
-    xs_magick convert "$(icon 32)" -sample "${size}x$size" "$XS_TMP/blocks-$size.png" || xs_fail "convert failed"
+# -sample keeps the top-left pixel of each block when it halves and repeats each pixel in a
+# square block when it enlarges: an icon that was smoothed will not match.
+for pair in 32:16 16:48 32:64 32:128 32:256; do
+    from=${pair%:*} size=${pair#*:}
+    xs_magick convert "$(icon "$from")" -sample "${size}x$size" "$XS_TMP/blocks-$size.png" || xs_fail "convert failed"
     d=$(differing_pixels "$XS_TMP/blocks-$size.png" "$(icon $size)")
-    [[ "$d" == 0 ]] || xs_fail "the ${size} px icon is not the 32 px one in square blocks: $d pixels differ"
+    [[ "$d" == 0 ]] || xs_fail "the ${size} px icon is not the $from px one in square blocks: $d pixels differ"
 done
 
 # --- the installed program starts and waits in its greeting ---

@@ -1,4 +1,5 @@
 // The icon reaches caption bars, menus and panels in sizes made by whole factors, never smoothed.
+#include "icon_at_size.h"
 #include "program_icon.h"
 
 #include <gtest/gtest.h>
