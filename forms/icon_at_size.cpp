@@ -4,6 +4,9 @@ namespace zopi {
 
 QImage iconAtSize(const QImage& picture, int size) {
     const int side = picture.width();
+    if (size <= 0) {
+        return {};
+    }
     QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     if (size % side != 0) {
         QImage half(side / 2, side / 2, QImage::Format_ARGB32);
@@ -14,7 +17,7 @@ QImage iconAtSize(const QImage& picture, int size) {
         }
         source = half;
     }
-    if (size <= 0 || size % source.width() != 0) {
+    if (size % source.width() != 0) {
         return {};
     }
     return source.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
