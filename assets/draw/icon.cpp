@@ -8,7 +8,8 @@ namespace {
 // Drawn in blocks of 2 x 2 pixels, so that taking the top-left pixel of each block gives the
 // same figure at 16 px, the size of a caption bar (the program hands that form over beside this
 // one). Only the cane's outer rim is one pixel wide, on the side halving keeps, and one pixel
-// rounds the brim's right end where halving drops it.
+// rounds the brim's right end where halving drops it: so the figure has its 439 pixels and the
+// see-through ground its 585.
 // Top hat with its red band and a brim wider than the crown; the narrow face in bands of white
 // and yellow, his eye and the monocle in the middle band, tapering into a small yellow chin; the
 // cloak widening from the shoulders to the bottom edge; at the right his cane, its hook open
