@@ -22,20 +22,20 @@ QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Marks a handler as running for as long as it lives, however the handler is left. A Load that
-// a handler raises by showing a window runs inside that handler, so the mark is given back as it
-// was, not cleared.
+// Marks a handler of `window` as running for as long as it lives, however the handler is left.
+// A Load that a handler raises by showing a window runs inside that handler, so the mark is
+// given back as it was, not cleared.
 class RunningHandler {
 public:
-    explicit RunningHandler(bool& running)
-        : running_(running), was_(std::exchange(running, true)) {}
+    RunningHandler(std::optional<Window>& running, Window window)
+        : running_(running), was_(std::exchange(running, window)) {}
     ~RunningHandler() { running_ = was_; }
     RunningHandler(const RunningHandler&) = delete;
     RunningHandler& operator=(const RunningHandler&) = delete;
 
 private:
-    bool& running_;
-    const bool was_;
+    std::optional<Window>& running_;
+    const std::optional<Window> was_;
 };
 
 } // namespace
@@ -75,7 +75,7 @@ FormWindow* QtForms::load(Window window) {
             [this, form](const QString& name) { raiseClick(form, name); });
     connect(form, &FormWindow::closeRequested, this, [this, form] { closeRequested(form); });
     // Load is raised as the window is built, before it first shows.
-    const RunningHandler running(handlerRunning_);
+    const RunningHandler running(runningHandler_, window);
     handler_(*this, window, {}, Event::Load);
     return form;
 }
@@ -84,7 +84,7 @@ bool QtForms::takesInput(FormWindow* form) const {
     // One handler at a time: input that arrives while one runs, inside its message boxes too, is
     // dropped, not queued. So is input already queued for a window that a handler has since
     // hidden or unloaded.
-    return !ended_ && !handlerRunning_ && loaded(form->window()) == form && form->isVisible();
+    return !ended_ && !runningHandler_ && loaded(form->window()) == form && form->isVisible();
 }
 
 void QtForms::raiseClick(FormWindow* form, const QString& name) {
@@ -92,7 +92,7 @@ void QtForms::raiseClick(FormWindow* form, const QString& name) {
         return;
     const Window window = form->window();
     {
-        const RunningHandler running(handlerRunning_);
+        const RunningHandler running(runningHandler_, window);
         handler_(*this, window, name.toStdString(), Event::Click);
     }
     announceAfterClick(window, name);
@@ -199,6 +199,10 @@ void QtForms::messageBox(std::string_view prompt) {
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.setWindowModality(Qt::ApplicationModal);
     makeRoomForTitle(box);
+    // A box belongs to the window whose handler shows it, where that window is on the screen: the
+    // greeting comes before any.
+    FormWindow* owner = runningHandler_ ? loaded(*runningHandler_) : nullptr;
+    showOwnedBy(box, owner && owner->isVisible() ? owner : nullptr);
     box.exec();
 }
 

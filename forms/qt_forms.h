@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace zopi {
 
@@ -53,7 +54,7 @@ private:
     std::map<Window, QPointer<FormWindow>> windows_; // the loaded ones
     ClockRandom random_;
     DestroyedWindows destroyedWindows_;
-    bool handlerRunning_ = false;
+    std::optional<Window> runningHandler_; // the window whose handler runs, if one does
     bool ended_ = false;
 };
 

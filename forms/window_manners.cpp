@@ -2,6 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -146,6 +147,29 @@ void keepUnmaximised(QWidget* window) {
 
 void keepTitleBarOnScreen(QWidget* window) {
     window->installEventFilter(new TitleBarKeeper(window));
+}
+
+void showOwnedBy(QDialog& box, QWidget* owner) {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) {
+        box.show();
+        return;
+    }
+    // The toolkit writes the leader as the box maps it; with the server held, the window manager
+    // reads the owner written here instead when it takes the box in.
+    xcb_grab_server(connection);
+    box.show();
+    const auto window = static_cast<xcb_window_t>(box.internalWinId());
+    if (owner) {
+        const auto ownerWindow = static_cast<xcb_window_t>(owner->internalWinId());
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_TRANSIENT_FOR,
+                            XCB_ATOM_WINDOW, 32, 1, &ownerWindow);
+    } else {
+        xcb_delete_property(connection, window, XCB_ATOM_WM_TRANSIENT_FOR);
+    }
+    xcb_ungrab_server(connection);
+    xcb_flush(connection);
 }
 
 void makeRoomForTitle(QMessageBox& box) {

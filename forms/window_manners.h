@@ -2,6 +2,7 @@
 
 #include <QRect>
 
+class QDialog;
 class QMessageBox;
 class QWidget;
 
@@ -18,6 +19,12 @@ void keepUnmaximised(QWidget* window);
 // framed the window, this moves it down to bring its title bar onto the screen. Only at the
 // first placing: after that, where the window goes is the player's choice.
 void keepTitleBarOnScreen(QWidget* window);
+
+// Shows `box` as belonging to `owner` (its WM_TRANSIENT_FOR), which window managers then keep it
+// above, or, with no owner, to no window at all. The toolkit would make a box without a parent
+// belong to its hidden leader window, which window managers do not keep it above (and metacity
+// calls invalid); a parent would move the box, centred over it. Call before exec().
+void showOwnedBy(QDialog& box, QWidget* owner);
 
 // A message box is made as narrow as its text allows, and a window manager's title bar that
 // narrow cuts a short title down ("Z..." for "ZOPI", under openbox): this widens the box to what

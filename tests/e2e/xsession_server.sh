@@ -186,13 +186,17 @@ xs__wait_wm_manages() {
     until [[ -n "$id" ]] && xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state'; do
         xs__alive "$XS_WM_PID" || xs_fail "$wm died while starting: $(tail -n 5 "$XS_TMP/wm.log")"
         xs__alive "$probe_pid" || xs_fail "the window manager probe (xmessage) failed to start"
-        ((SECONDS < deadline)) || xs_fail "$wm did not manage a window within 30 s of starting"
+        ((SECONDS < deadline)) || xs_fail "$wm did not manage a probe window within 30 s"
         [[ -n "$id" ]] || id=$(xdotool search --name '^zopi-wm-probe$' 2>/dev/null | head -n 1)
         xprop -root -f _ZOPI_WM_NUDGE 32c -set _ZOPI_WM_NUDGE $((++n))
         sleep 0.1
     done
     xs__stop_pid "$probe_pid"
 }
+
+# Wait until the window manager has handled every request made before this call (it handles a
+# probe window's mapping after them).
+xs_wm_caught_up() { xs__wait_wm_manages "${XS_WM:-openbox}" $((SECONDS + 30)); }
 
 # Start the game; its output goes to $XS_TMP/app.out and app.err.
 xs_launch() {
