@@ -25,31 +25,33 @@ xs__alive() {
     [[ -n "$state" && "$state" != Z && "$state" != X ]]
 }
 
+# Waits up to 5 s for process $1 to end; false if it still runs.
+xs__wait_ended() {
+    local i
+    for ((i = 0; i < 50; i++)); do
+        xs__alive "$1" || return 0
+        sleep 0.1
+    done
+    ! xs__alive "$1"
+}
+
 # Xvfb removes its lock file and socket as it exits, but not when it is killed outright (as the
 # test of a lost X server does): once the server xs_start_session started is gone, this removes
 # those it left, if they are still its own.
 xs__remove_stale_display() {
-    local n pid i
+    local n pid
     read -r n pid 2>/dev/null <"$XS_TMP/display" || return 0
-    for ((i = 0; i < 50; i++)); do
-        xs__alive "$pid" || break
-        sleep 0.1
-    done
-    ! xs__alive "$pid" || return 0
+    xs__wait_ended "$pid" || return 0
     [[ "$(tr -dc '0-9' 2>/dev/null <"/tmp/.X$n-lock")" == "$pid" ]] || return 0
     rm -f "/tmp/.X$n-lock" "/tmp/.X11-unix/X$n"
 }
 
 # Kill a pid we started and reap it; quiet when it is already gone.
 xs__stop_pid() {
-    local pid=$1 i
+    local pid=$1
     [[ -n "$pid" ]] || return 0
     kill "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
-    for ((i = 0; i < 50; i++)); do
-        xs__alive "$pid" || break
-        sleep 0.1
-    done
-    kill -9 "$pid" 2>/dev/null
+    xs__wait_ended "$pid" || kill -9 "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     return 0
 }
