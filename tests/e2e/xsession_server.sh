@@ -145,17 +145,20 @@ xs_start_session() {
     export XDG_RUNTIME_DIR
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
     export LC_ALL=C.UTF-8
+    # No session bus unless a test starts one: without an address, a program that asks for the bus
+    # (the toolkit's accessibility bridge) has the D-Bus library start one for the display, which
+    # outlives the test and writes under the user's home.
+    export DBUS_SESSION_BUS_ADDRESS=disabled:
 
     local wm=${XS_WM:-openbox} rc
     case $wm in
     openbox)
-        # its stock configuration, whatever is in the user's home
+        # its stock configuration, whatever is in the user's home, and its log (which it writes
+        # under XDG_CACHE_HOME) here
         rc=/etc/xdg/openbox/rc.xml
-        if [[ -r $rc ]]; then
-            openbox --sm-disable --config-file "$rc" >"$XS_TMP/wm.log" 2>&1 &
-        else
-            openbox --sm-disable >"$XS_TMP/wm.log" 2>&1 &
-        fi
+        local config=()
+        [[ -r $rc ]] && config=(--config-file "$rc")
+        XDG_CACHE_HOME=$XS_TMP/openbox-cache openbox --sm-disable "${config[@]}" >"$XS_TMP/wm.log" 2>&1 &
         ;;
     fluxbox)
         # its defaults, in a home of its own (it writes its configuration there)
