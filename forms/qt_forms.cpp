@@ -162,6 +162,7 @@ void QtForms::showWindow(Window window) {
     if (ended_) // its Load handler may have ended the program
         return;
     // A window the player minimised comes back, or もう一回 would seem to do nothing.
+    mapIfIconified(form);
     form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
     form->show();
     form->raise();

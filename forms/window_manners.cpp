@@ -56,6 +56,13 @@ protected:
     }
 };
 
+// The toolkit's X connection, or nullptr off X11 (the offscreen platform answers as X11 too, with
+// no connection).
+xcb_connection_t* x11Connection() {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
     const xcb_intern_atom_cookie_t cookie =
         xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
@@ -133,10 +140,8 @@ private:
 
 void keepUnmaximised(QWidget* window) {
     window->installEventFilter(new Unmaximiser(window));
-    // The offscreen platform answers as X11 too, with no connection.
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 && x11->connection()) {
-        auto* filter = new HalfUnmaximiser(window, x11->connection());
+    if (xcb_connection_t* connection = x11Connection()) {
+        auto* filter = new HalfUnmaximiser(window, connection);
         QCoreApplication::instance()->installNativeEventFilter(filter);
         QObject::connect(window, &QObject::destroyed, [filter] {
             QCoreApplication::instance()->removeNativeEventFilter(filter);
@@ -149,9 +154,22 @@ void keepTitleBarOnScreen(QWidget* window) {
     window->installEventFilter(new TitleBarKeeper(window));
 }
 
+void mapIfIconified(QWidget* window) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !window->isVisible())
+        return;
+    const auto id = static_cast<xcb_window_t>(window->internalWinId());
+    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, id), nullptr);
+    if (attributes && attributes->map_state == XCB_MAP_STATE_UNMAPPED) {
+        xcb_map_window(connection, id);
+        xcb_flush(connection);
+    }
+    std::free(attributes);
+}
+
 void showOwnedBy(QDialog& box, QWidget* owner) {
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = x11Connection();
     if (!connection) {
         box.show();
         return;

@@ -20,6 +20,13 @@ void keepUnmaximised(QWidget* window);
 // first placing: after that, where the window goes is the player's choice.
 void keepTitleBarOnScreen(QWidget* window);
 
+// Maps a shown window that the window manager has iconified, which is how the X protocol asks for
+// it back. Leaving the minimised state does that in the toolkit only where its platform window's
+// own record of the state says minimised, and under load that record can say normal while the
+// window is iconified and the widget says minimised: then nothing is sent, and the window stays
+// iconified. Does nothing for a window that is hidden or mapped, or off X11.
+void mapIfIconified(QWidget* window);
+
 // Shows `box` as belonging to `owner` (its WM_TRANSIENT_FOR), which window managers then keep it
 // above, or, with no owner, to no window at all. The toolkit would make a box without a parent
 // belong to its hidden leader window, which window managers do not keep it above (and metacity
