@@ -7,14 +7,15 @@ set(zopi_x_test_tools
     "Xvfb|xvfb" "openbox|openbox" "fluxbox|fluxbox" "weston|weston"
     "xdotool|xdotool" "wmctrl|wmctrl" "xdpyinfo|x11-utils" "xprop|x11-utils"
     "xwininfo|x11-utils" "xmessage|x11-utils" "import|imagemagick" "convert|imagemagick"
-    "dbus-launch|dbus-x11"
+    "dbus-launch|dbus-x11" "dbus-daemon|dbus-daemon" "at-spi-bus-launcher|at-spi2-core"
+    "speech-dispatcher|speech-dispatcher" "orca|orca"
 )
 set(zopi_missing_x_test_packages)
 foreach(entry IN LISTS zopi_x_test_tools)
     string(REPLACE "|" ";" parts "${entry}")
     list(GET parts 0 tool)
     list(GET parts 1 package)
-    find_program(ZOPI_X_TEST_TOOL_${tool} ${tool})
+    find_program(ZOPI_X_TEST_TOOL_${tool} ${tool} PATHS /usr/libexec)
     if(NOT ZOPI_X_TEST_TOOL_${tool})
         list(APPEND zopi_missing_x_test_packages "${package} (for ${tool})")
     endif()

@@ -9,6 +9,7 @@ XS_WM_PID=
 XS_APP_PID=
 XS_APP_RC=
 XS_DISPLAY_NUM=
+XS_AT_EXIT=() # what xs_at_exit was given
 
 xs_log() { printf '[%s] %s\n' "$(date +%T.%N | cut -c1-12)" "$*" >&2; }
 
@@ -70,6 +71,8 @@ xs__cleanup() {
                 grep -E '^(#|Thread)' | head -n 60 >&2
         fi
     fi
+    local stop
+    for stop in "${XS_AT_EXIT[@]}"; do "$stop"; done
     xs__stop_pid "$XS_APP_PID"
     xs__stop_pid "$XS_WM_PID"
     xs__stop_pid "$XS_XVFB_PID"
@@ -107,6 +110,10 @@ trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
 trap 'exit 141' PIPE
+
+# Run command $1 when the test ends, however it ends, before the game and the X session are
+# stopped: for what a helper starts besides them.
+xs_at_exit() { XS_AT_EXIT+=("$1"); }
 
 # Start Xvfb on the first free display from 150 up, then the window manager.
 # Tests may run in parallel: a display is ours only once its lock file names our Xvfb.
@@ -203,11 +210,12 @@ xs__wait_wm_manages() {
 # probe window's mapping after them).
 xs_wm_caught_up() { xs__wait_wm_manages "${XS_WM:-openbox}" $((SECONDS + 30)); }
 
-# Start the game; its output goes to $XS_TMP/app.out and app.err.
+# Start the game ($1, with the arguments that follow); its output goes to $XS_TMP/app.out and
+# app.err.
 xs_launch() {
     local bin=$1
     [[ -x "$bin" ]] || xs_fail "program '$bin' is not an executable file"
-    "$bin" >"$XS_TMP/app.out" 2>"$XS_TMP/app.err" </dev/null &
+    "$bin" "${@:2}" >"$XS_TMP/app.out" 2>"$XS_TMP/app.err" </dev/null &
     XS_APP_PID=$!
     echo "$XS_APP_PID" >>"$XS_TMP/pids"
     xs_log "started $bin as pid $XS_APP_PID"
