@@ -9,8 +9,9 @@
 SR_HEARD=0 # the lines already waited for (sr_wait_line)
 SR_LINE=   # the last one
 
-# A session bus of the test's own, in a home and runtime folder of its own: the accessibility
-# bus is started on it when a program or screen reader first asks for it.
+# A session bus of the test's own, in a home and runtime folder of its own, where a desktop's user
+# session keeps it ($XDG_RUNTIME_DIR/bus: found there without DBUS_SESSION_BUS_ADDRESS too). The
+# accessibility bus is started on it when a program or screen reader first asks for it.
 sr_start_bus() {
     local deadline
     export HOME=$XS_TMP/home XDG_CONFIG_HOME=$XS_TMP/home/.config
@@ -18,7 +19,7 @@ sr_start_bus() {
     unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS
     mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
     xs_at_exit sr__stop
-    dbus-daemon --session --nofork --address="unix:path=$XS_TMP/session-bus" \
+    dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" \
         --print-address=3 3>"$XS_TMP/session-bus-address" >"$XS_TMP/dbus.log" 2>&1 &
     echo $! >>"$XS_TMP/pids"
     deadline=$((SECONDS + 30))
@@ -79,6 +80,12 @@ sr_wait_line() {
 
 # sr_wait_line on what Orca speaks.
 sr_wait_said() { sr_wait_line sr_said "$@"; }
+
+# sr_wait_said, failing the test with the end of Orca's log when it is not said within 60 s.
+sr_expect_said() {
+    sr_wait_said "$1" 60 || xs_fail "Orca never said /$1/ in 60 s; its log ($(wc -l <"$SR_LOG" 2>&1) lines) ends:
+$(sr_said | tail -n 15 | sed 's/^/  /')"
+}
 
 # Every process of the test's session: the ones the buses started on demand too, known by the
 # home they were given.

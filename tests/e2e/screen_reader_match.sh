@@ -16,8 +16,7 @@ xs_launch "$game" "$seed"
 
 # Sets told to what Orca said.
 said() {
-    sr_wait_said "$1" 60 || xs_fail "Orca never said /$1/; it said, last:
-$(sr_said | tail -n 15 | sed "s/^/  /")"
+    sr_expect_said "$1"
     told=$SR_LINE
 }
 press() { xdotool key "$1" || xs_fail "xdotool key $1 failed"; }
