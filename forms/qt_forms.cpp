@@ -204,6 +204,7 @@ void QtForms::messageBox(std::string_view prompt) {
     // greeting comes before any.
     FormWindow* owner = runningHandler_ ? loaded(*runningHandler_) : nullptr;
     showOwnedBy(box, owner && owner->isVisible() ? owner : nullptr);
+    const BringBackOnInput bringBack(box);
     box.exec();
 }
 

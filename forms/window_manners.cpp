@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdlib>
@@ -166,6 +167,56 @@ void mapIfIconified(QWidget* window) {
         xcb_flush(connection);
     }
     std::free(attributes);
+}
+
+class BringBackOnInput::Filter final : public QAbstractNativeEventFilter {
+public:
+    Filter(QWidget& box, xcb_connection_t* connection)
+        : box_(&box), protocols_(atom(connection, "WM_PROTOCOLS")),
+          takeFocus_(atom(connection, "WM_TAKE_FOCUS")) {}
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t" || !box_)
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const auto box = static_cast<xcb_window_t>(box_->internalWinId());
+        bool input = false;
+        switch (event->response_type & 0x7f) {
+        case XCB_KEY_PRESS:
+            input = reinterpret_cast<const xcb_key_press_event_t*>(event)->event != box;
+            break;
+        case XCB_CLIENT_MESSAGE: {
+            const auto* client = reinterpret_cast<const xcb_client_message_event_t*>(event);
+            // The window manager offers the focus to the box itself (openbox: as its owner is
+            // clicked), or to a window the toolkit then hands it on from.
+            input = client->type == protocols_ && client->data.data32[0] == takeFocus_;
+            break;
+        }
+        }
+        if (input) // once the toolkit has handled the event
+            QTimer::singleShot(0, box_, [target = box_] {
+                mapIfIconified(target);
+                target->raise();
+                target->activateWindow();
+            });
+        return false;
+    }
+
+private:
+    QPointer<QWidget> box_;
+    xcb_atom_t protocols_, takeFocus_;
+};
+
+BringBackOnInput::BringBackOnInput(QWidget& box) {
+    if (xcb_connection_t* connection = x11Connection()) {
+        filter_ = std::make_unique<Filter>(box, connection);
+        QCoreApplication::instance()->installNativeEventFilter(filter_.get());
+    }
+}
+
+BringBackOnInput::~BringBackOnInput() {
+    if (filter_)
+        QCoreApplication::instance()->removeNativeEventFilter(filter_.get());
 }
 
 void showOwnedBy(QDialog& box, QWidget* owner) {

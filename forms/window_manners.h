@@ -2,6 +2,8 @@
 
 #include <QRect>
 
+#include <memory>
+
 class QDialog;
 class QMessageBox;
 class QWidget;
@@ -26,6 +28,23 @@ void keepTitleBarOnScreen(QWidget* window);
 // window is iconified and the widget says minimised: then nothing is sent, and the window stays
 // iconified. Does nothing for a window that is hidden or mapped, or off X11.
 void mapIfIconified(QWidget* window);
+
+// While it lives, input that reaches the program (a key pressed in another of its windows, the
+// focus a window manager offers on a click) brings `box` back to the front, minimised or not:
+// where the box is out of sight the game would seem frozen. The toolkit takes no pointer input
+// in the windows a modal box blocks, and where it hands the focus on to a minimised box, that
+// does nothing.
+class BringBackOnInput final {
+public:
+    explicit BringBackOnInput(QWidget& box);
+    ~BringBackOnInput();
+    BringBackOnInput(const BringBackOnInput&) = delete;
+    BringBackOnInput& operator=(const BringBackOnInput&) = delete;
+
+private:
+    class Filter;
+    std::unique_ptr<Filter> filter_;
+};
 
 // Shows `box` as belonging to `owner` (its WM_TRANSIENT_FOR), which window managers then keep it
 // above, or, with no owner, to no window at all. The toolkit would make a box without a parent

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A message box belongs to the window it is shown over (WM_TRANSIENT_FOR), so the window manager
 # keeps it above that window, even when something raises the window (as a pager does); the
-# greeting, shown before any window, belongs to none, not to the toolkit's hidden leader.
+# greeting, shown before any window, belongs to none, not to the toolkit's hidden leader. A box
+# that is minimised is back at the next click on the main window, if not before.
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/xsession.sh"
 source "$here/game.sh"
@@ -40,3 +41,10 @@ for ((i = 0; i < ${#stacking[@]}; i++)); do
 done
 ((${box_at:--1} > ${main_at:--1})) || xs_fail "the main window, raised, lies over its box (stacking, bottom first: ${stacking[*]})"
 xs_log "the end box belongs to the main window and stays above it when that is raised"
+
+# openbox offers the box the focus as it minimises it, which may bring it back at once.
+xdotool windowminimize "$box" || xs_fail "xdotool windowminimize failed"
+xs_wm_caught_up
+xs_click_rect "$MAIN" "${GUU_RECT[@]}"
+[[ $(xs_wait_window "$BOX_TITLE" 30) == "$box" ]] || xs_fail "a click on the main window did not bring the minimised box back within 30 s"
+xs_log "minimised, the end box was back by the next click on the main window"
