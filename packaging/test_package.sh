@@ -146,8 +146,8 @@ grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainf
 icon() { echo "$root/usr/share/icons/hicolor/$1x$1/apps/$app_id.png"; }
 differing_pixels() { xs_magick compare -metric AE "$1" "$2" null: 2>&1; }
 for size in 16 32 48 64 128 256; do
-    [[ -f "$(icon $size)" ]] || xs_fail "no ${size} px icon at $(icon $size)"
-    dims=$(xs_magick identify -format '%wx%h' "$(icon $size)") || xs_fail "the ${size} px icon is not an image"
+    [[ -f "$(icon "$size")" ]] || xs_fail "no ${size} px icon at $(icon $size)"
+    dims=$(xs_magick identify -format '%wx%h' "$(icon "$size")") || xs_fail "the ${size} px icon is not an image"
     [[ "$dims" == "${size}x$size" ]] || xs_fail "the ${size} px icon is $dims"
 done
 d=$(differing_pixels "$program_icon" "$(icon 32)")
@@ -157,7 +157,7 @@ d=$(differing_pixels "$program_icon" "$(icon 32)")
 for pair in 32:16 16:48 32:64 32:128 32:256; do
     from=${pair%:*} size=${pair#*:}
     xs_magick convert "$(icon "$from")" -sample "${size}x$size" "$XS_TMP/blocks-$size.png" || xs_fail "convert failed"
-    d=$(differing_pixels "$XS_TMP/blocks-$size.png" "$(icon $size)")
+    d=$(differing_pixels "$XS_TMP/blocks-$size.png" "$(icon "$size")")
     [[ "$d" == 0 ]] || xs_fail "the ${size} px icon is not the $from px one in square blocks: $d pixels differ"
 done
 
