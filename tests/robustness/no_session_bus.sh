@@ -29,7 +29,7 @@ left_behind() {
 # Fails, ending first what the test or the game left running.
 fail() {
     # shellcheck disable=SC2046  # one pid a line
-    kill $(left_behind) 2>/dev/null
+    kill -KILL $(left_behind) 2>/dev/null
     xs_fail "$@"
 }
 
@@ -56,4 +56,4 @@ kill -TERM "$XS_APP_PID"
 xs_wait_exit 10 || fail "still running 10 s after SIGTERM"
 xs_log "with a bus started for the display, the game joined it"
 # shellcheck disable=SC2046  # one pid a line
-kill $(left_behind) 2>/dev/null
+kill -KILL $(left_behind) 2>/dev/null
