@@ -63,10 +63,7 @@ while ((wins < 10 && losses < 10)); do
         xs_fail "round $((${#rounds[@]} + 1)) at $wins勝$losses敗, told decided '${decided:-no}': '$news'"
     rounds+=("$news")
 done
-for ((i = 1; i < ${#rounds[@]}; i++)); do
-    [[ ${rounds[i]} == "${rounds[i - 1]}" ]] && break
-done
-((i < ${#rounds[@]})) || xs_fail "seed $seed gave no two like rounds in a row: the same news twice is not tried"
+sr_expect_alike_in_a_row "${rounds[@]}"
 
 press space # the end sequence
 for ((boxes = 0; ; boxes++)); do
@@ -94,5 +91,5 @@ told_as_shown
 
 count=$(grep -c '^notification: ' "$XS_TMP/atspi.log")
 ((count == ${#rounds[@]} + 2)) || xs_fail "$count notifications for ${#rounds[@]} rounds, the end and はい"
-xs_log "${#rounds[@]} rounds to $wins勝$losses敗, rounds $i and $((i + 1)) alike; the end, the dialog and the new match told"
+xs_log "${#rounds[@]} rounds to $wins勝$losses敗, rounds $((SR_ALIKE - 1)) and $SR_ALIKE alike; the end, the dialog and the new match told"
 echo PASS

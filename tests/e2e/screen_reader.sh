@@ -8,6 +8,7 @@
 
 SR_HEARD=0 # the lines already waited for (sr_wait_line)
 SR_LINE=   # the last one
+SR_ALIKE=  # sr_expect_alike_in_a_row
 
 # A session bus of the test's own, in a home and runtime folder of its own, where a desktop's user
 # session keeps it ($XDG_RUNTIME_DIR/bus: found there without DBUS_SESSION_BUS_ADDRESS too). The
@@ -85,6 +86,16 @@ sr_wait_said() { sr_wait_line sr_said "$@"; }
 sr_expect_said() {
     sr_wait_said "$1" 60 || xs_fail "Orca never said /$1/ in 60 s; its log ($(wc -l <"$SR_LOG" 2>&1) lines) ends:
 $(sr_said | tail -n 15 | sed 's/^/  /')"
+}
+
+# Given the news of each round in order, sets SR_ALIKE to the number of the first round told as
+# the one before it; fails the test when there is none, as the seeded match has one.
+sr_expect_alike_in_a_row() {
+    local each=("$@") i
+    for ((i = 1; i < ${#each[@]}; i++)); do
+        [[ ${each[i]} == "${each[i - 1]}" ]] && { SR_ALIKE=$((i + 1)); return 0; }
+    done
+    xs_fail "no two rounds in a row were told alike: the same news twice is not tried"
 }
 
 # Every process of the test's session: the ones the buses started on demand too, known by the

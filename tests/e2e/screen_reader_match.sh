@@ -48,11 +48,8 @@ while ((wins < 10 && losses < 10)); do
     ((wins < 10 && losses < 10)) || [[ $decided ]] || xs_fail "round ${#news[@]}: the decided match not told: '$told'"
     ((wins < 10 && losses < 10)) && [[ $decided ]] && xs_fail "round ${#news[@]}: told decided too soon: '$told'"
 done
-for ((i = 1; i < ${#news[@]}; i++)); do
-    [[ ${news[i]} == "${news[i - 1]}" ]] && break
-done
-((i < ${#news[@]})) || xs_fail "seed $seed gave no two like rounds in a row: the same news twice is not tried"
-xs_log "$wins勝$losses敗 after ${#news[@]} rounds; rounds $i and $((i + 1)) were told alike, both times"
+sr_expect_alike_in_a_row "${news[@]}"
+xs_log "$wins勝$losses敗 after ${#news[@]} rounds; rounds $((SR_ALIKE - 1)) and $SR_ALIKE were told alike, both times"
 
 # The next press plays the end: its message boxes, each closed with Return, then the news.
 press space
