@@ -7,15 +7,16 @@ namespace {
 
 // Drawn in blocks of 2 x 2 pixels, so that taking the top-left pixel of each block gives the
 // same figure at 16 px, the size of a caption bar (the program hands that form over beside this
-// one). Only the cane's outer rim is one pixel wide, on the side halving keeps, and one pixel
-// rounds the brim's right end where halving drops it: so the figure has its 439 pixels and the
-// see-through ground its 585.
-// Top hat with its red band and a brim wider than the crown; the narrow face in bands of white
-// and yellow, his eye and the monocle in the middle band, tapering into a small yellow chin; the
-// cloak widening from the shoulders to the bottom edge; at the right his cane, its hook open
-// below and lined white inside. The hat, the shoulders, the cloak and the cane have a white rim
-// on their outer edges, so the black figure stands out on a dark panel; on a light one the rim
-// vanishes into it.
+// one). Pixels that halving drops (the right column or bottom row of a block) are left out where
+// they are a shape's outer edge, so rims on the right and below are one pixel wide and the figure
+// keeps its 439 pixels and the see-through ground its 585.
+// Top hat with its red band and a brim wider than the crown; under the brim one narrow face in a
+// black edge of its own, white and yellow rows with his eye and the monocle in the middle one and
+// the small yellow chin joined below, so it reads as one face on any ground; the cloak widening
+// row by row to the bottom edge, a white shirt-front down its middle; at the right his cane, its
+// crook long and open below, lined white inside. A white rim runs round the hat, under the brim,
+// round the cloak and its bottom edge and the cane's crook, so the black figure stands out on a
+// dark panel; on a light one the rim vanishes into it and the black outlines show instead.
 //   . see-through   k black   r red   y yellow   w white   c cyan
 // One row of the map a line, as the formatter would otherwise pack them two by two.
 // clang-format off
@@ -24,34 +25,34 @@ const std::vector<std::string_view> icon = {
     "................................",
     "................................",
     "................................",
-    "............wwwwwwww............",
-    "............wwwwwwww............",
-    "..........wwkkkkkkkkww..........",
-    "..........wwkkkkkkkkww..........",
-    "..........wwkkkkkkkkww..........",
-    "..........wwkkkkkkkkww..........",
-    "........wwwwrrrrrrrrwwww........",
-    "........wwwwrrrrrrrrwwww........",
-    "......wwkkkkkkkkkkkkkkkkww......",
-    "......wwkkkkkkkkkkkkkkkkw.......",
-    "............wwwwwwww......wwww..",
-    "............wwwwwwww......wwww..",
-    "............yykkccyy....kkkkkkw.",
-    "............yykkccyy....kkkkkkw.",
-    "..............wwww......kkwwkkw.",
-    "..............wwww......kkwwkkw.",
-    "........wwww..yyyy..wwww....kkw.",
-    "........wwww..yyyy..wwww....kkw.",
-    "........wwkkkkkkkkkkkkww....kkw.",
-    "........wwkkkkkkkkkkkkww....kkw.",
-    "........wwkkkkkkkkkkkkww....kkw.",
-    "........wwkkkkkkkkkkkkww....kkw.",
-    "........wwkkkkkkkkkkkkww....kkw.",
-    "........wwkkkkkkkkkkkkww....kkw.",
-    "........wwkkkkkkkkkkkkww....kkw.",
-    "........wwkkkkkkkkkkkkww....kkw.",
-    "......wwkkkkkkkkkkkkkkkkww..kkw.",
-    "......wwkkkkkkkkkkkkkkkkww..kkw.",
+    "........wwwwwwwwwww.............",
+    "........wwwwwwwwwww.............",
+    "........wwkkkkkkkkw.............",
+    "........wwkkkkkkkkw.............",
+    "......wwwwrrrrrrrrwww...........",
+    "......wwwwrrrrrrrrwww...........",
+    "......wwkkkkkkkkkkkkw...........",
+    "......wwkkkkkkkkkkkkw...........",
+    "......wwkkwwwwwwwwkkw...wwwww...",
+    "......wwkkwwwwwwwwkkw...wwwwww..",
+    "........kkyykkccyyk...wwkkkkkkw.",
+    "........kkyykkccyyk...wwkkkkkkw.",
+    "........kkwwwwwwwwk...wwkkw.kkw.",
+    "........kkwwwwwwwwk...wwkk..kkw.",
+    "..........kkyyyyk.......k...kkw.",
+    "..........kkyyyyk.......k...kkw.",
+    "........wwkkkkkkkkw.....w...kkw.",
+    "........wwkkkkkkkkw.........kkw.",
+    "........wwkkwwwwkkw.........kkw.",
+    "........wwkkwwwwkkw.........kkw.",
+    "......wwkkkkwwwwkkkkw.......kkw.",
+    "......wwkkkkwwwwkkkkw.......kkw.",
+    "......wwkkkkkkkkkkkkw.......kkw.",
+    "......wwkkkkkkkkkkkkw.......kkw.",
+    "....wwkkkkkkkkkkkkkkkkw.....kkw.",
+    "....wwkkkkkkkkkkkkkkkkw.....kkw.",
+    "....wwwwwwwwwwwwwwwwwwww....w.w.",
+    "................................",
 };
 // clang-format on
 
