@@ -1,8 +1,9 @@
 // ゾピ at full length, composed and haughty: chin up under his top hat, one eye narrowed under a
 // heavy lid that slants down to his nose, with skin all round it, and the other behind the monocle,
 // the moustache curling far out to both sides, and the cloak wrapped closed from broad shoulders,
-// one bare fist holding it at his chest and the other on his cane. His short closed mouth sits two
-// pixels under the moustache, so the two do not run together.
+// one bare fist holding it at his chest and the other on his cane. His short closed mouth, one
+// corner turned up, has two rows of skin above it under the moustache and two below it over the
+// chin's outline, so it runs into neither.
 #include "colours.h"
 #include "pictures.h"
 #include "zopi_parts.h"
@@ -46,9 +47,9 @@ const std::vector<std::string_view> standing = {
     ".........kk..k........kssskkkkkkkksskk........k.kk..........",
     "..............kkkk....kkkkkkkkkkkkkkk.....kkkk..............",
     "..................kkkkkssssssssssssskkkkkk..................",
-    ".......................ksssssssssssk........................",
-    "...............MM......kkssssssskskk......MM................",
-    "...............MMM......kssskkkksssk.....MMM................",
+    ".......................ksssssssskssk........................",
+    "...............MM......kksskkkkksskk......MM................",
+    "...............MMM......kssssssssssk.....MMM................",
     "...............MMMM......kssssssssk.....MMMM................",
     "..............MMMMMM......kkkkkkkk.....MMMMMM...............",
     "..............MMMMMMMMMMMMMwwwwwMMMMMMMMMMMMM...............",
