@@ -7,6 +7,14 @@ xsession=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/xsession.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# What X server $2 left of display $1. Tests beside this one may take the display as soon as it
+# is free: a lock file is the server's only if it names it, and a socket only while no lock does.
+left_by() {
+    local lock
+    lock=$(tr -dc '0-9' 2>/dev/null <"/tmp/.X$1-lock")
+    if [[ $lock == "$2" ]]; then echo "/tmp/.X$1-lock"; fi
+    if [[ -z $lock && -e /tmp/.X11-unix/X$1 ]]; then echo "/tmp/.X11-unix/X$1"; fi
+}
 
 # How the test ends, and what it does to end so.
 endings=(
@@ -20,17 +28,16 @@ for entry in "${endings[@]}"; do
     report=$work/report
     rm -f "$report"
     # shellcheck disable=SC2016  # expanded by the test it writes
-    printf 'source %q\nxs_start_session\necho "$XS_DISPLAY_NUM $XS_TMP" >%q\n%s\n' \
+    printf 'source %q\nxs_start_session\necho "$XS_DISPLAY_NUM $XS_XVFB_PID $XS_TMP" >%q\n%s\n' \
         "$xsession" "$report" "$ending" >"$work/test.sh"
     bash "$work/test.sh" >"$work/out" 2>&1 || true
-    read -r n tmp <"$report" || fail "the test that $how did not start its session: $(tail -n 5 "$work/out")"
+    read -r n server tmp <"$report" || fail "the test that $how did not start its session: $(tail -n 5 "$work/out")"
     # A test killed outright leaves the clean-up to its watchdog, which looks once a second.
     for ((i = 0; i < 300; i++)); do
-        [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] || break
+        [[ -n $(left_by "$n" "$server") ]] || break
         sleep 0.1
     done
-    [[ ! -e /tmp/.X$n-lock ]] || fail "the test that $how left /tmp/.X$n-lock"
-    [[ ! -e /tmp/.X11-unix/X$n ]] || fail "the test that $how left /tmp/.X11-unix/X$n"
+    [[ -z $(left_by "$n" "$server") ]] || fail "the test that $how left $(left_by "$n" "$server")"
     if [[ $how == fails ]]; then
         [[ -d $tmp ]] || fail "the test that fails did not keep $tmp"
         rm -rf "$tmp"
