@@ -23,7 +23,8 @@ xs_log "checking $(basename "$deb")"
 # --- lintian, with every tag it has: any line is a finding ---
 # (Its own warning about running as root goes to stderr, which we keep apart.)
 status=0
-out=$(lintian --pedantic --display-info --display-experimental "$deb" 2>"$XS_TMP/lintian.err") || status=$?
+# lintian keeps a cache file in TMPDIR and leaves it there: this test's folder takes it.
+out=$(TMPDIR=$XS_TMP lintian --pedantic --display-info --display-experimental "$deb" 2>"$XS_TMP/lintian.err") || status=$?
 [[ -z "$out" ]] || xs_fail "lintian reports:
 $out"
 [[ $status -eq 0 ]] || xs_fail "lintian failed (status $status): $(cat "$XS_TMP/lintian.err")"
