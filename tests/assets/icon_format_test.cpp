@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 #include <vector>
@@ -108,6 +109,53 @@ TEST(Icon, HasTheMonocleAtTheCentreOfAStripedFace) {
         redAbove |= icon.image.at(mx, y) == 0xFF0000;
     }
     EXPECT_TRUE(redAbove);
+}
+
+TEST(Icon, EdgesTheFaceAndItsChinInBlackAllRound) {
+    // The face is what the monocle reaches through yellow, white and cyan. A black edge all round
+    // keeps its white rows from running into a white panel or into the figure's white rim, and no
+    // see-through pixel breaks into it; the yellow chin is part of it, below the monocle.
+    const Icon icon;
+    const std::set<Colour> faceColours{0xFFFF00, 0xFFFFFF, 0x00FFFF};
+    auto inFace = [&](int x, int y) {
+        return !icon.transparent(x, y) && faceColours.count(icon.image.at(x, y)) > 0;
+    };
+    std::vector<std::pair<int, int>> open;
+    for (int y = 0; y < side && open.empty(); ++y) {
+        for (int x = 0; x < side && open.empty(); ++x) {
+            if (icon.image.at(x, y) == 0x00FFFF) {
+                open.push_back({x, y});
+            }
+        }
+    }
+    ASSERT_FALSE(open.empty());
+    const int monocleRow = open.front().second;
+    std::set<std::pair<int, int>> face(open.begin(), open.end());
+    int lowestYellow = -1;
+    while (!open.empty()) {
+        const auto [x, y] = open.back();
+        open.pop_back();
+        if (icon.image.at(x, y) == 0xFFFF00) {
+            lowestYellow = std::max(lowestYellow, y);
+        }
+        for (auto [nx, ny] : {std::pair{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}}) {
+            ASSERT_TRUE(nx >= 0 && nx < side && ny >= 0 && ny < side)
+                << "the face reaches the side";
+            if (face.count({nx, ny}) > 0) {
+                continue;
+            }
+            if (inFace(nx, ny)) {
+                face.insert({nx, ny});
+                open.push_back({nx, ny});
+            } else {
+                EXPECT_FALSE(icon.transparent(nx, ny))
+                    << "a hole in the face's edge at " << nx << "," << ny;
+                EXPECT_EQ(icon.image.at(nx, ny), 0x000000u)
+                    << "the face's edge at " << nx << "," << ny;
+            }
+        }
+    }
+    EXPECT_GT(lowestYellow, monocleRow + 3) << "the chin hangs below the face";
 }
 
 } // namespace
