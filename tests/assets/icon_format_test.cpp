@@ -27,6 +27,18 @@ struct Icon {
     }
 };
 
+// The monocle's top-left pixel, the first cyan one; -1, -1 if there is none.
+std::pair<int, int> monocle(const Icon& icon) {
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            if (icon.image.at(x, y) == 0x00FFFF) {
+                return {x, y};
+            }
+        }
+    }
+    return {-1, -1};
+}
+
 TEST(Icon, HasOneDirectoryEntryPointingAtA4BitImage) {
     const Icon icon;
     ASSERT_EQ(icon.bytes.size(), 766u);
@@ -86,15 +98,7 @@ TEST(Icon, ShowsAFigureInFiveColoursOnATransparentGround) {
 TEST(Icon, HasTheMonocleAtTheCentreOfAStripedFace) {
     const Icon icon;
     // Find the cyan monocle and check white and yellow bands alternate round it.
-    int mx = -1, my = -1;
-    for (int y = 0; y < side && mx < 0; ++y) {
-        for (int x = 0; x < side; ++x) {
-            if (icon.image.at(x, y) == 0x00FFFF) {
-                mx = x, my = y;
-                break;
-            }
-        }
-    }
+    const auto [mx, my] = monocle(icon);
     ASSERT_GE(mx, 0);
     EXPECT_NEAR(mx, side / 2, 3);
     // The bands are two pixels tall, so the icon at half size still shows each of them.
@@ -120,16 +124,10 @@ TEST(Icon, EdgesTheFaceAndItsChinInBlackAllRound) {
     auto inFace = [&](int x, int y) {
         return !icon.transparent(x, y) && faceColours.count(icon.image.at(x, y)) > 0;
     };
-    std::vector<std::pair<int, int>> open;
-    for (int y = 0; y < side && open.empty(); ++y) {
-        for (int x = 0; x < side && open.empty(); ++x) {
-            if (icon.image.at(x, y) == 0x00FFFF) {
-                open.push_back({x, y});
-            }
-        }
-    }
-    ASSERT_FALSE(open.empty());
-    const int monocleRow = open.front().second;
+    const auto start = monocle(icon);
+    ASSERT_GE(start.first, 0);
+    const int monocleRow = start.second;
+    std::vector<std::pair<int, int>> open{start};
     std::set<std::pair<int, int>> face(open.begin(), open.end());
     int lowestYellow = -1;
     while (!open.empty()) {
