@@ -13,10 +13,10 @@ namespace {
 // Top hat with its red band and a brim wider than the crown; under the brim one narrow face in a
 // black edge of its own, white and yellow rows with his eye and the monocle in the middle one and
 // the small yellow chin joined below, so it reads as one face on any ground; the cloak widening
-// row by row to the bottom edge, a white shirt-front down its middle; at the right his cane, its
-// crook long and open below, lined white inside. A white rim runs round the hat, under the brim,
-// round the cloak and its bottom edge and the cane's crook, so the black figure stands out on a
-// dark panel; on a light one the rim vanishes into it and the black outlines show instead.
+// in three steps to the bottom edge, a white shirt-front down its middle; at the right his cane,
+// its crook long and open below, lined white inside. A white rim runs round the hat, under the
+// brim, round the cloak and its bottom edge and the cane's crook, so the black figure stands out on
+// a dark panel; on a light one the rim vanishes into it and the black outlines show instead.
 //   . see-through   k black   r red   y yellow   w white   c cyan
 // One row of the map a line, as the formatter would otherwise pack them two by two.
 // clang-format off
