@@ -57,3 +57,5 @@ xs_wait_exit 10 || fail "still running 10 s after SIGTERM"
 xs_log "with a bus started for the display, the game joined it"
 # shellcheck disable=SC2046  # one pid a line
 kill -KILL $(left_behind) 2>/dev/null
+# Killed outright, the bus leaves its socket behind (unix:path=SOCKET,guid=...).
+if [[ $bus =~ ^unix:path=([^,]+) ]]; then rm -f "${BASH_REMATCH[1]}"; fi
