@@ -13,7 +13,8 @@ namespace zopi {
 // Some window managers (openbox, fluxbox) maximise a window that asks not to be maximisable,
 // from their title bar's button or a client message, or make it full-screen: a window given
 // this returns to the normal state whenever it is found maximised (either way or both) or
-// full-screen, and the window manager puts back the place and size it had before.
+// full-screen, and the window manager puts back the place and size it had before. A size past
+// its maximum (fluxbox grants one that another program asks for) is taken back too.
 void keepUnmaximised(QWidget* window);
 
 // Where a window is too tall for the screen, placedOnScreen puts its client area at the top,

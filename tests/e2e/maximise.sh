@@ -2,8 +2,8 @@
 # The main window cannot be maximised: whichever way the window manager is asked (openbox: its
 # title bar's maximise button with the left or the middle button, a double click on the title
 # bar; both: client messages from wmctrl), to maximise it both ways, one way or to full screen,
-# the window may be so for a moment but comes back to normal, at its place and size. Shrinking
-# it still works.
+# the window may be so for a moment but comes back to normal, at its place and size; so does a
+# request to make it larger. Shrinking it still works, and a shrunk window comes back shrunk.
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 XS_WM=${1:?usage: maximise.sh openbox|fluxbox PATH_TO_ZOPI}
 source "$here/xsession.sh"
@@ -39,31 +39,46 @@ openbox) ways=(press_maximise_button middle_click_maximise_button double_click_t
 fluxbox) ways=("${wmctrl_ways[@]}") ;;
 esac
 
-for way in "${ways[@]}"; do
-    xs_focus "$MAIN" || xs_fail "the main window went away"
-    xs_spy_state "$MAIN"
-    "$way"
-    # A click that the window manager took for something else (a double click seen as two
-    # single ones, a press while it was still busy with the window) does nothing: try again.
-    tries=1
-    until xs_wait_state_set_and_back 10; do
-        if [[ $way == wmctrl_* ]] || ((tries++ >= 5)); then
-            xs_fail "$way: the window manager did not set the state and take it back (states: $(grep '^_NET_WM_STATE' "$XS_TMP/wm-state" | tr '\n' '|'))"
-        fi
+# Each way in turn ($2...) leaves the main window at place $1.
+expect_each_way_back_at() {
+    local place=$1 way tries deadline
+    for way in "${@:2}"; do
+        xs_focus "$MAIN" || xs_fail "the main window went away"
+        xs_spy_state "$MAIN"
         "$way"
+        # A click that the window manager took for something else (a double click seen as two
+        # single ones, a press while it was still busy with the window) does nothing: try again.
+        tries=1
+        until xs_wait_state_set_and_back 10; do
+            if [[ $way == wmctrl_* ]] || ((tries++ >= 5)); then
+                xs_fail "$way: the window manager did not set the state and take it back (states: $(grep '^_NET_WM_STATE' "$XS_TMP/wm-state" | tr '\n' '|'))"
+            fi
+            "$way"
+        done
+        deadline=$((SECONDS + 30))
+        while :; do
+            xs_geometry "$MAIN"
+            [[ "$XS_X,$XS_Y ${XS_W}x$XS_H" == "$place" ]] && break
+            ((SECONDS < deadline)) || xs_fail "$way: the main window is at $XS_X,$XS_Y ${XS_W}x$XS_H, expected $place"
+            sleep 0.1
+        done
+        ! xprop -id "$MAIN" _NET_WM_STATE | grep -qE 'MAXIMIZED|FULLSCREEN' ||
+            xs_fail "$way: _NET_WM_STATE still says so: $(xprop -id "$MAIN" _NET_WM_STATE)"
+        game_require_running "$way"
+        xs_log "$way: back at $place (tries: $tries; states: $(grep -c '^_NET_WM_STATE' "$XS_TMP/wm-state"))"
     done
-    deadline=$((SECONDS + 30))
-    while :; do
-        xs_geometry "$MAIN"
-        [[ "$XS_X,$XS_Y ${XS_W}x$XS_H" == "$place" ]] && break
-        ((SECONDS < deadline)) || xs_fail "$way: the main window is at $XS_X,$XS_Y ${XS_W}x$XS_H, expected $place"
-        sleep 0.1
-    done
-    ! xprop -id "$MAIN" _NET_WM_STATE | grep -qE 'MAXIMIZED|FULLSCREEN' ||
-        xs_fail "$way: _NET_WM_STATE still says so: $(xprop -id "$MAIN" _NET_WM_STATE)"
-    game_require_running "$way"
-    xs_log "$way: back at $place (tries: $tries; states: $(grep -c '^_NET_WM_STATE' "$XS_TMP/wm-state"))"
+}
+
+expect_each_way_back_at "$place" "${ways[@]}"
+
+# Another program's request to grow the window past its size (fluxbox grants it) is taken back.
+xdotool windowsize "$MAIN" 2000 2000 || xs_fail "xdotool windowsize failed"
+deadline=$((SECONDS + 30))
+until xs_geometry "$MAIN" && [[ "$XS_X,$XS_Y ${XS_W}x$XS_H" == "$place" ]]; do
+    ((SECONDS < deadline)) || xs_fail "asked to grow to 2000x2000, the main window is at $XS_X,$XS_Y ${XS_W}x$XS_H, expected $place"
+    sleep 0.1
 done
+xs_log "grown to 2000x2000 and back at $place"
 
 xdotool windowsize "$MAIN" 200 300 || xs_fail "xdotool windowsize failed"
 deadline=$((SECONDS + 30))
@@ -72,3 +87,6 @@ until xs_geometry "$MAIN" && [[ "${XS_W}x$XS_H" == 200x300 ]]; do
     sleep 0.1
 done
 xs_log "shrunk to ${XS_W}x$XS_H at $XS_X,$XS_Y"
+
+# A shrunk window comes back at the size it was shrunk to.
+expect_each_way_back_at "$XS_X,$XS_Y ${XS_W}x$XS_H" "${wmctrl_ways[@]}"
