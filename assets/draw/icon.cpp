@@ -10,48 +10,49 @@ namespace {
 // one). Pixels that halving drops (the right column or bottom row of a block) are left out where
 // they are a shape's outer edge, so rims on the right and below are one pixel wide and the figure
 // keeps its 439 pixels and the see-through ground its 585.
-// Top hat with its red band and a brim wider than the crown; under the brim one narrow face in a
-// black edge of its own, white and yellow rows with his eye and the monocle in the middle one and
-// the small yellow chin joined below, so it reads as one face on any ground; the cloak widening
-// in three steps to the bottom edge, a white shirt-front down its middle; at the right his cane,
-// its crook long and open below, lined white inside. A white rim runs round the hat, under the
-// brim, round the cloak and its bottom edge and the cane's crook, so the black figure stands out on
-// a dark panel; on a light one the rim vanishes into it and the black outlines show instead.
+// Top hat with its red band and a brim that sticks out a block past the face on each side, so it
+// reads as a brim and not a hood; under it the face in a black edge of its own, in rows across its
+// whole width: white, yellow with his eye (a slit) and the monocle, white, and yellow again for
+// the chin, so it reads as one striped face on any ground. Below, the cloak widens in two steps
+// to the bottom edge, plain black; at the right his cane, its crook open below. A white rim runs
+// all round the figure, the face's sides and the cane's shaft included, and nowhere inside the
+// crook, so the black figure stands out on a dark panel; on a light one the rim vanishes into it
+// and the black outlines show instead. The figure is short rather than thin, so the rim fits.
 //   . see-through   k black   r red   y yellow   w white   c cyan
 // One row of the map a line, as the formatter would otherwise pack them two by two.
 // clang-format off
 const std::vector<std::string_view> icon = {
     "................................",
     "................................",
-    "..........wwwwwwwww.............",
-    "..........wwwwwwwww.............",
-    "..........wwkkkkkkw.............",
-    "..........wwkkkkkkw.............",
-    "..........wwkkkkkkw.............",
-    "..........wwkkkkkkw.............",
-    "......wwwwwwrrrrrrwww...........",
-    "......wwwwwwrrrrrrwww...........",
-    "......wwkkkkkkkkkkkkw...........",
-    "......wwkkkkkkkkkkkkw...........",
-    "......wwkkwwwwwwwwkkw...wwwww...",
-    "......wwkkwwwwwwwwkk....wwwww...",
-    "........kkyykkccyyk...wwkkkkkkw.",
-    "........kkyykkccyyk...wwkkkkkkw.",
-    "........kkwwwwwwwwk...wwkkw.kkw.",
-    "........kkwwwwwwwwk...wwkk..kkw.",
-    "..........kkyyyykk......k...kkw.",
-    "..........kkyyyyk.......k...kkw.",
-    "........wwkkkkkkkkw.....w...kkw.",
-    "........wwkkkkkkkkw.........kkw.",
-    "........wwkkkwwkkkw.........kkw.",
-    "........wwkkkwwkkkw.........kkw.",
-    "........wwkkkwwkkkw.........kkw.",
-    "........wwkkkwwkkkw.........kkw.",
-    "......wwkkkkkwwkkkkkw.......kkw.",
-    "......wwkkkkkwwkkkkkw.......kkw.",
-    "....wwkkkkkkkkkkkkkkkkw.....kkw.",
-    "....wwkkkkkkkkkkkkkkkkw.....kkw.",
-    "....wwwwwwwwwwwwwwwwwww.....w.w.",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "........wwwwwwwwwww.............",
+    "........wwwwwwwwwww.............",
+    "........wwkkkkkkkkw.............",
+    "........wwkkkkkkkkw.............",
+    "......wwwwrrrrrrrrwww...........",
+    "......wwwwrrrrrrrrwww...........",
+    "....wwkkkkkkkkkkkkkkkkw.........",
+    "....wwkkkkkkkkkkkkkkkkw.........",
+    "......wwkkwwwwwwwwkkw...........",
+    "......wwkkwwwwwwwwkkw...........",
+    "......wwkkyykyccyykkw...........",
+    "......wwkkyyyyccyykkw...........",
+    "......wwkkwwwwwwwwkkw.wwwwwwww..",
+    "......wwkkwwwwwwwwkkw.wwwwwwww..",
+    "......wwkkyyyyyyyykkwwkkkkkkkkw.",
+    "......wwkkyyyyyyyykkwwkkkkkkkkw.",
+    "......wwkkkkkkkkkkkkwwkk....kkw.",
+    "......wwkkkkkkkkkkkkwwkk....kkw.",
+    "....wwkkkkkkkkkkkkkkkkw...wwkkw.",
+    "....wwkkkkkkkkkkkkkkkkw...wwkkw.",
+    "..wwkkkkkkkkkkkkkkkkkkkkw.wwkkw.",
+    "..wwkkkkkkkkkkkkkkkkkkkkw.wwkkw.",
+    "....wwwwwwwwwwwwwwwwwwww..wwwww.",
     "................................",
 };
 // clang-format on
