@@ -4,9 +4,9 @@
 // broad upturned grin of white teeth over a dark mouth and a red tongue; his open hand raised
 // beside it, outlined in black with its thumb and fingers apart, in front of the high collar of
 // his cloak so the skin stands on dark and not on the peach; the cloak thrown open from his
-// shoulders over his black suit; his legs spread wide, a white line parting them from the crotch
-// down to where the gap between them opens and widens to his feet; and his right shoe running out
-// into a pointed toe that curls up and back over itself, which is the curl at his feet.
+// shoulders over his black suit; his legs two black shapes parted by a thin white line from the
+// crotch down to his feet, which stand apart; and his right shoe's toe turned up and curled back
+// over the shoe in strokes two pixels wide, which is the curl at his feet.
 //
 // This picture is also kept as an 8-bit portrait with a palette of exactly its colours, so it
 // uses exactly 29: the eight flat colours of the legend and the 21 shades of the cloak (whose
@@ -87,27 +87,27 @@ const std::vector<std::string_view> gloating = {
     "......MMMMDLMMMMDDr....kkkkkkkwkkkkkkk....rDDLMMMMDLMM......",
     ".....MMMMMDMMMMMDDr...kkkkkkkkwkkkkkkkk...rDDLMMMMDMMMM.....",
     ".....MMMMMDLMMMDDDr...kkkkkkkkwkkkkkkkk...rDDDLMMMDLMMM.....",
-    ".....MMMMDLMMMMDDDr...kkkkkkkk.kkkkkkkk...rDDDLMMMMDLMM.....",
-    ".....MMMMDLMMMMDDr....kkkkkkkk.kkkkkkkk....rDDMMMMMDLMM.....",
-    "....MMMMMDMMMMDDDr....kkkkkkk...kkkkkkk....rDDDMMMMDMMMM....",
-    "....MMMMMDLMMMDLDr....kkkkkkk...kkkkkkk....rDMDLMMMDLMMM....",
-    "....MMMMDLMMMMDLDr....kkkkkkk...kkkkkkk....rDMDLMMMMDLMM....",
-    "....MMMMDMMMMMDDr....kkkkkkkk...kkkkkkkk....rDDLMMMMDMMM....",
-    "...MMMMMDLMMMDMDr....kkkkkkk.....kkkkkkk....rDMDMMMMDLMMM...",
-    "...MMMMMDLMMMDLDr....kkkkkkk.....kkkkkkk....rDMDLMMMDLMMM...",
-    "...MMMMMDMMMMDLDr....kkkkkkk.....kkkkkkk....rDMDLMMMDMMMM...",
-    "...MMMMMDLMMDDLDr...kkkkkkkk.....kkkkkkkk...rDMDDMMMDLMMM...",
-    "...MMMMDDMMMDLDr....kkkkkkkk.....kkkkkkkk...MrDMDLMMDDLMM...",
-    "..MMMMMDMMMMDLDr....kkkkkkkk.....kkkkkkkk....rrrrrrrrrrrr...",
-    "..MMMMMDLMMMDLDr...kkkkkkkk.......kkkkkkkk..................",
-    "..MMMMMDLMMMDMDr...kkkkkkkk.......kkkkkkkk...........kkk....",
-    "...MMMMDMMMDDLDr...kkkkkkkk.......kkkkkkkk..........k...k...",
-    "......MDL.MDLDDr...kkkkkkkk.......kkkkkkkk..........k.k.k...",
-    ".........MMDLDr...kkkkkkkk.........kkkkkkkk..........kk.k...",
-    "...........DLDr...kkkkkkkk.........kkkkkkkk.............k...",
-    ".............Dr..kkkkkkkkk.........kkkkkkkkkkkkk.......kk...",
-    "..............kkkkkkkkkkkkk........kkkkkkkkkkkkkkkkkkkkk....",
-    "............kkkkkkkkkkkkkkk......kkkkkkkkkkkkkkkkkkkkkk.....",
+    ".....MMMMDLMMMMDDDr...kkkkkkkkwkkkkkkkk...rDDDLMMMMDLMM.....",
+    ".....MMMMDLMMMMDDr....kkkkkkkkwkkkkkkkk....rDDMMMMMDLMM.....",
+    "....MMMMMDMMMMDDDr....kkkkkkkkwkkkkkkkk....rDDDMMMMDMMMM....",
+    "....MMMMMDLMMMDLDr....kkkkkkkkwkkkkkkkk....rDMDLMMMDLMMM....",
+    "....MMMMDLMMMMDLDr....kkkkkkkkwkkkkkkkk....rDMDLMMMMDLMM....",
+    "....MMMMDMMMMMDDr....kkkkkkkkkwkkkkkkkkk....rDDLMMMMDMMM....",
+    "...MMMMMDLMMMDMDr....kkkkkkkkkwkkkkkkkkk....rDMDMMMMDLMMM...",
+    "...MMMMMDLMMMDLDr....kkkkkkkkkwkkkkkkkkk....rDMDLMMMDLMMM...",
+    "...MMMMMDMMMMDLDr....kkkkkkkkkwkkkkkkkkk....rDMDLMMMDMMMM...",
+    "...MMMMMDLMMDDLDr...kkkkkkkkkkwkkkkkkkkkk...rDMDDMMMDLMMM...",
+    "...MMMMDDMMMDLDr....kkkkkkkkkkwkkkkkkkkkk...MrDMDLMMDDLMM...",
+    "..MMMMMDMMMMDLDr....kkkkkkkkkkwkkkkkkkkkk....rrrrrrrrrrrr...",
+    "..MMMMMDLMMMDLDr...kkkkkkkkkkkwkkkkkkkkkkk........kkkkkk....",
+    "..MMMMMDLMMMDMDr...kkkkkkkkkkkwkkkkkkkkkkk........kkkkkk....",
+    "...MMMMDMMMDDLDr...kkkkkkkkkkkwkkkkkkkkkkk........kk..kk....",
+    "......MDL.MDLDDr...kkkkkkkkkkkwkkkkkkkkkkk........kk..kk....",
+    ".........MMDLDr...kkkkkkkkkkkkwkkkkkkkkkkkk...........kk....",
+    "...........DLDr...kkkkkkkkkkkkwkkkkkkkkkkkk...........kk....",
+    ".............Dr..kkkkkkkkk.........kkkkkkkkkkkkkkkkkkkkk....",
+    "..............kkkkkkkkkkkkk........kkkkkkkkkkkkkkkkkkkkkk...",
+    "............kkkkkkkkkkkkkkk......kkkkkkkkkkkkkkkkkkkkkkk....",
     "............................................................",
 };
 
