@@ -4,7 +4,11 @@
 # nothing, and the game goes on with no dialog and no parting box. Each match ends with the race.
 # When the click on はい does not take (the parting box comes and the dialog stays: いいえ alone
 # ran; or the dialog stays and nothing came), the trial proves nothing: it is counted, and the
-# game goes on or is started again. That happens in most trials, and each costs a whole match,
+# game goes on or is started again. It does not take when the X server gives the release on はい
+# the position of the move to いいえ that xdotool sends next (a plain Qt dialog or xev sees that
+# too): the toolkit then takes it as a press dragged off はい, and clicks nothing. Letting the
+# server catch up between the clicks avoids it, but then いいえ's click comes after the dialog is
+# gone and the race is not run at all. The release comes so in most trials, each costing a match,
 # so the trials run for a bounded time, RACE_SECONDS (240 unless set; the test's time-out is 600),
 # or until RACE_TRIALS of them (2 unless set) have proved the point; one at least must have.
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -59,4 +63,4 @@ while ((yes_alone < trials && SECONDS < deadline)); do
 done
 ((yes_alone > 0)) || xs_fail "in ${RACE_SECONDS:-240} s the click on はい took in none of $((no_alone + neither)) trials"
 xs_log "はい then いいえ 1 ms later: はい alone ran in $yes_alone trials, both in none;" \
-    "いいえ alone in $no_alone and neither in $neither more, where the click on はい never reached the game"
+    "いいえ alone in $no_alone and neither in $neither more, where the release on はい came at いいえ's position"
