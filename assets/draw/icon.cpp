@@ -10,16 +10,14 @@ namespace {
 // one). Pixels that halving drops (the right column or bottom row of a block) are left out where
 // they are a shape's outer edge, so rims on the right and below are one pixel wide and the figure
 // keeps its 439 pixels and the see-through ground its 585.
-// A tall top hat, its crown ten rows high with the red band at its foot and a brim that sticks
-// out a block past the face on each side, so it reads as a top hat and not a hood or a bowler;
-// under it the face in a black edge of its own, in rows across its whole width: white, yellow
-// with his eye (a slit) and the monocle, and white, with a small yellow chin, narrower than the
-// face, below them. Under the chin the cloak, plain black, a block wider than the face on each
-// side; at the right his cane, a long straight shaft whose crook rises to his face, open below.
-// A white rim runs all round the figure, the face's sides, the crook's tip and the cane's shaft
-// included, and nowhere inside the crook, so the black figure stands out on a dark panel; on a
-// light one the rim vanishes into it and the black outlines show instead. The hat and cane take
-// their height from a short cloak, so the rim fits.
+// Top hat with its red band and a brim that sticks out a block past the face on each side, so it
+// reads as a brim and not a hood; under it the face in a black edge of its own, in rows across its
+// whole width: white, yellow with his eye (a slit) and the monocle, white, and yellow again for
+// the chin, so it reads as one striped face on any ground. Below, the cloak widens in two steps
+// to the bottom edge, plain black; at the right his cane, its crook open below. A white rim runs
+// all round the figure, the face's sides and the cane's shaft included, and nowhere inside the
+// crook, so the black figure stands out on a dark panel; on a light one the rim vanishes into it
+// and the black outlines show instead. The figure is short rather than thin, so the rim fits.
 //   . see-through   k black   r red   y yellow   w white   c cyan
 // One row of the map a line, as the formatter would otherwise pack them two by two.
 // clang-format off
@@ -28,33 +26,33 @@ const std::vector<std::string_view> icon = {
     "................................",
     "................................",
     "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
     "........wwwwwwwwwww.............",
-    "........wwwwwwwwww..............",
+    "........wwwwwwwwwww.............",
     "........wwkkkkkkkkw.............",
     "........wwkkkkkkkkw.............",
-    "........wwkkkkkkkkw.............",
-    "........wwkkkkkkkkw.............",
-    "........wwkkkkkkkkw.............",
-    "........wwkkkkkkkkw.............",
-    "........wwkkkkkkkkw.............",
-    "........wwkkkkkkkkw.............",
-    "......wwwwrrrrrrrrwwww..........",
-    "......wwwwrrrrrrrrwwww..........",
-    "....wwkkkkkkkkkkkkkkkkwwwwwwwww.",
-    "....wwkkkkkkkkkkkkkkkkwwwwwwww..",
-    "......wwkkwwwwwwwwkkwwkkkkkkkkw.",
-    "......wwkkwwwwwwwwkkwwkkkkkkkkw.",
-    "......wwkkyykyccyykkwwkk....kkw.",
-    "......wwkkyyyyccyykkwwkk....kkw.",
-    "......wwkkwwwwwwwwkkwwww..wwkkw.",
-    "......wwkkwwwwwwwwkkww....wwkkw.",
-    "......wwkkkkyyyykkkkww....wwkkw.",
-    "......wwkkkkyyyykkkkww....wwkkw.",
+    "......wwwwrrrrrrrrwww...........",
+    "......wwwwrrrrrrrrwww...........",
+    "....wwkkkkkkkkkkkkkkkkw.........",
+    "....wwkkkkkkkkkkkkkkkkw.........",
+    "......wwkkwwwwwwwwkkw...........",
+    "......wwkkwwwwwwwwkkw...........",
+    "......wwkkyykyccyykkw...........",
+    "......wwkkyyyyccyykkw...........",
+    "......wwkkwwwwwwwwkkw.wwwwwwww..",
+    "......wwkkwwwwwwwwkkw.wwwwwwww..",
+    "......wwkkyyyyyyyykkwwkkkkkkkkw.",
+    "......wwkkyyyyyyyykkwwkkkkkkkkw.",
+    "......wwkkkkkkkkkkkkwwkk....kkw.",
+    "......wwkkkkkkkkkkkkwwkk....kkw.",
     "....wwkkkkkkkkkkkkkkkkw...wwkkw.",
     "....wwkkkkkkkkkkkkkkkkw...wwkkw.",
-    "......wwwwwwwwwwwwwwww......www.",
-    "................................",
-    "................................",
+    "..wwkkkkkkkkkkkkkkkkkkkkw.wwkkw.",
+    "..wwkkkkkkkkkkkkkkkkkkkkw.wwkkw.",
+    "....wwwwwwwwwwwwwwwwwwww..wwwww.",
     "................................",
 };
 // clang-format on

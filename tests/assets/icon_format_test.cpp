@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -131,11 +130,9 @@ TEST(Icon, EdgesTheFaceAndItsChinInBlackAllRound) {
     std::vector<std::pair<int, int>> open{start};
     std::set<std::pair<int, int>> face(open.begin(), open.end());
     int lowestYellow = -1;
-    std::map<int, int> rowWidths; // how many face pixels each row holds
     while (!open.empty()) {
         const auto [x, y] = open.back();
         open.pop_back();
-        ++rowWidths[y];
         if (icon.image.at(x, y) == 0xFFFF00) {
             lowestYellow = std::max(lowestYellow, y);
         }
@@ -157,12 +154,6 @@ TEST(Icon, EdgesTheFaceAndItsChinInBlackAllRound) {
         }
     }
     EXPECT_GT(lowestYellow, monocleRow + 3) << "the chin hangs below the face";
-    // The chin is at most half as wide as the face, so it reads as a chin, not one more band.
-    int faceWidth = 0;
-    for (const auto& [row, width] : rowWidths) {
-        faceWidth = std::max(faceWidth, width);
-    }
-    EXPECT_LE(2 * rowWidths[lowestYellow], faceWidth) << "the chin's width";
 }
 
 } // namespace
