@@ -1,6 +1,7 @@
 #include "qt_forms.h"
 
 #include "announcements.h"
+#include "box_manners.h"
 #include "controls.h"
 #include "form_window.h"
 #include "program_icon.h"
