@@ -15,7 +15,8 @@ export HOME=$home
 unset DBUS_SESSION_BUS_ADDRESS
 [[ ! -e $XDG_RUNTIME_DIR/bus ]] || xs_fail "the session's runtime folder has a user bus"
 
-# Pids of the processes, other than the game, that run with this test's home.
+# Pids of the processes, other than the game, that run with this test's home. Read them with
+# mapfile, not through a pipe: a command the pipe starts carries that home too and may be counted.
 left_behind() {
     local environ pid
     for environ in /proc/[0-9]*/environ; do
@@ -47,11 +48,12 @@ dbus-launch --autolaunch="$(cat /var/lib/dbus/machine-id 2>/dev/null || cat /etc
     >"$XS_TMP/bus.env" || fail "dbus-launch --autolaunch failed"
 bus=$(sed -n 's/^DBUS_SESSION_BUS_ADDRESS=//p' "$XS_TMP/bus.env")
 [[ -n $bus ]] || fail "dbus-launch printed no address: $(cat "$XS_TMP/bus.env")"
-before=$(left_behind | wc -l)
+mapfile -t before < <(left_behind)
 game_launch "$bin"
 tr '\0' '\n' <"/proc/$XS_APP_PID/environ" | grep -q "^DBUS_SESSION_BUS_ADDRESS=" &&
     fail "the game was told there is no bus, with one running for the display"
-[[ $(left_behind | wc -l) == "$before" ]] || fail "the game started a bus beside the one running"
+mapfile -t now < <(left_behind)
+((${#now[@]} == ${#before[@]})) || fail "the game started a bus beside the one running"
 kill -TERM "$XS_APP_PID"
 xs_wait_exit 10 || fail "still running 10 s after SIGTERM"
 xs_log "with a bus started for the display, the game joined it"
