@@ -2,6 +2,31 @@
 
 namespace zopi {
 
+namespace {
+
+QRgb firstOpaqueOfBlock(const QImage& picture, int blockX, int blockY) {
+    for (int y = 2 * blockY; y < 2 * blockY + 2; ++y) {
+        for (int x = 2 * blockX; x < 2 * blockX + 2; ++x) {
+            if (qAlpha(picture.pixel(x, y)) != 0) {
+                return picture.pixel(x, y);
+            }
+        }
+    }
+    return picture.pixel(2 * blockX, 2 * blockY);
+}
+
+QImage half(const QImage& picture) {
+    QImage half(picture.width() / 2, picture.height() / 2, QImage::Format_ARGB32);
+    for (int y = 0; y < half.height(); ++y) {
+        for (int x = 0; x < half.width(); ++x) {
+            half.setPixel(x, y, firstOpaqueOfBlock(picture, x, y));
+        }
+    }
+    return half;
+}
+
+} // namespace
+
 QImage iconAtSize(const QImage& picture, int size) {
     const int side = picture.width();
     if (size <= 0) {
@@ -9,13 +34,7 @@ QImage iconAtSize(const QImage& picture, int size) {
     }
     QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     if (size % side != 0) {
-        QImage half(side / 2, side / 2, QImage::Format_ARGB32);
-        for (int y = 0; y < half.height(); ++y) {
-            for (int x = 0; x < half.width(); ++x) {
-                half.setPixel(x, y, source.pixel(2 * x, 2 * y));
-            }
-        }
-        source = half;
+        source = half(source);
     }
     if (size % source.width() != 0) {
         return {};

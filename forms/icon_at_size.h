@@ -7,8 +7,9 @@
 namespace zopi {
 
 // The icon `picture` (square, drawn in 2 x 2 blocks) at `size` pixels: the picture itself or its
-// half (the top-left pixel of each block) enlarged by a whole factor, every pixel a sharp square
-// block; null if `size` is a whole multiple of neither.
+// half enlarged by a whole factor, every pixel a sharp square block; null if `size` is a whole
+// multiple of neither. Each pixel of the half is the first opaque pixel of its block, reading
+// across and then down, so a one-pixel outline anywhere in a block survives halving.
 QImage iconAtSize(const QImage& picture, int size);
 
 } // namespace zopi

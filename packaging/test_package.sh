@@ -153,9 +153,19 @@ for size in 16 32 48 64 128 256; do
 done
 d=$(differing_pixels "$program_icon" "$(icon 32)")
 [[ "$d" == 0 ]] || xs_fail "the 32 px icon differs from the program's icon in $d pixels"
-# -sample keeps the top-left pixel of each block when it halves and repeats each pixel in a
-# square block when it enlarges: an icon that was smoothed will not match.
-for pair in 32:16 16:48 32:64 32:128 32:256; do
+# The 16 px icon is the 32 px one halved: each pixel the first opaque one of its 2 x 2 block, so
+# it is opaque exactly where its block has an opaque pixel, in none but the 32 px one's colours.
+opaque_blocks() { xs_magick convert "$1" -alpha extract -filter box -resize 16x16 -threshold 0 "$2"; }
+opaque_blocks "$(icon 32)" "$XS_TMP/opaque-32.png" || xs_fail "convert failed"
+opaque_blocks "$(icon 16)" "$XS_TMP/opaque-16.png" || xs_fail "convert failed"
+d=$(differing_pixels "$XS_TMP/opaque-32.png" "$XS_TMP/opaque-16.png")
+[[ "$d" == 0 ]] || xs_fail "the 16 px icon's outline is not the 32 px one's halved: $d pixels differ"
+colours() { xs_magick identify -format '%k' "$1"; }
+[[ "$(colours "$(icon 16)")" == "$(colours "$(icon 32)")" ]] ||
+    xs_fail "the 16 px icon has $(colours "$(icon 16)") colours, the 32 px one $(colours "$(icon 32)")"
+# -sample repeats each pixel in a square block when it enlarges: an icon that was smoothed will
+# not match.
+for pair in 16:48 32:64 32:128 32:256; do
     from=${pair%:*} size=${pair#*:}
     xs_magick convert "$(icon "$from")" -sample "${size}x$size" "$XS_TMP/blocks-$size.png" || xs_fail "convert failed"
     d=$(differing_pixels "$XS_TMP/blocks-$size.png" "$(icon "$size")")

@@ -5,19 +5,17 @@
 
 namespace {
 
-// Drawn in blocks of 2 x 2 pixels, so that taking the top-left pixel of each block gives the
-// same figure at 16 px, the size of a caption bar (the program hands that form over beside this
-// one). Pixels that halving drops (the right column or bottom row of a block) are left out where
-// they are a shape's outer edge, so rims on the right and below are one pixel wide and the figure
-// keeps its 439 pixels and the see-through ground its 585.
-// Top hat with its red band and a brim that sticks out a block past the face on each side, so it
-// reads as a brim and not a hood; under it the face in a black edge of its own, in rows across its
-// whole width: white, yellow with his eye (a slit) and the monocle, white, and yellow again for
-// the chin, so it reads as one striped face on any ground. Below, the cloak widens in two steps
-// to the bottom edge, plain black; at the right his cane, its crook open below. A white rim runs
-// all round the figure, the face's sides and the cane's shaft included, and nowhere inside the
-// crook, so the black figure stands out on a dark panel; on a light one the rim vanishes into it
-// and the black outlines show instead. The figure is short rather than thin, so the rim fits.
+// Drawn in blocks of 2 x 2 pixels, so that the icon at 16 px, the size of a caption bar, which
+// takes the first opaque pixel of each block (forms/icon_at_size.cpp), shows the same figure. Only
+// the white rim round it is one pixel wide, on the figure's side of the blocks it falls in, so it
+// costs half as much and still gives every block next to the figure a rim at 16 px. The figure
+// keeps its 439 pixels and the see-through ground its 585 by being narrow rather than short.
+// A tall top hat, three blocks wide, with its red band and a brim two blocks wider on each side;
+// the face under it in a black edge of its own, in rows white, yellow with the monocle at its
+// centre, white, and the chin a single yellow block below; the cloak widening in two steps to the
+// bottom edge, plain black; at the right his cane, its crook at the height of the monocle and open
+// below. The rim runs all round the figure and nowhere inside the crook, so the black figure stands
+// out on a dark panel; on a light one the rim vanishes into it and the black outlines show instead.
 //   . see-through   k black   r red   y yellow   w white   c cyan
 // One row of the map a line, as the formatter would otherwise pack them two by two.
 // clang-format off
@@ -27,33 +25,33 @@ const std::vector<std::string_view> icon = {
     "................................",
     "................................",
     "................................",
-    "................................",
-    "................................",
-    "................................",
-    "........wwwwwwwwwww.............",
-    "........wwwwwwwwwww.............",
-    "........wwkkkkkkkkw.............",
-    "........wwkkkkkkkkw.............",
-    "......wwwwrrrrrrrrwww...........",
-    "......wwwwrrrrrrrrwww...........",
-    "....wwkkkkkkkkkkkkkkkkw.........",
-    "....wwkkkkkkkkkkkkkkkkw.........",
-    "......wwkkwwwwwwwwkkw...........",
-    "......wwkkwwwwwwwwkkw...........",
-    "......wwkkyykyccyykkw...........",
-    "......wwkkyyyyccyykkw...........",
-    "......wwkkwwwwwwwwkkw.wwwwwwww..",
-    "......wwkkwwwwwwwwkkw.wwwwwwww..",
-    "......wwkkyyyyyyyykkwwkkkkkkkkw.",
-    "......wwkkyyyyyyyykkwwkkkkkkkkw.",
-    "......wwkkkkkkkkkkkkwwkk....kkw.",
-    "......wwkkkkkkkkkkkkwwkk....kkw.",
-    "....wwkkkkkkkkkkkkkkkkw...wwkkw.",
-    "....wwkkkkkkkkkkkkkkkkw...wwkkw.",
-    "..wwkkkkkkkkkkkkkkkkkkkkw.wwkkw.",
-    "..wwkkkkkkkkkkkkkkkkkkkkw.wwkkw.",
-    "....wwwwwwwwwwwwwwwwwwww..wwwww.",
-    "................................",
+    "...........wwwwwwww.............",
+    "...........wkkkkkkw.............",
+    "...........wkkkkkkw.............",
+    "...........wkkkkkkw.............",
+    "...........wkkkkkkw.............",
+    "...........wkkkkkkw.............",
+    "...........wkkkkkkw.............",
+    "...........wrrrrrrw.............",
+    "........wwwwrrrrrrwwww..........",
+    ".......wkkkkkkkkkkkkkkw.........",
+    ".......wkkkkkkkkkkkkkkw.........",
+    ".......wwwkkwwwwwwkkwww.........",
+    ".........wkkwwwwwwkkw..wwwwwww..",
+    ".........wkkyyccyykkw..wkkkkkkw.",
+    ".........wkkyyccyykkw..wkkkkkkw.",
+    ".........wkkwwwwwwkkw..wkk..kkw.",
+    ".........wkkwwwwwwkkw..wkk..kkw.",
+    ".........wkkkkyykkkkw..w..wwkkw.",
+    ".......wwwkkkkyykkkkwww....wkkw.",
+    ".......wkkkkkkkkkkkkkkw....wkkw.",
+    ".......wkkkkkkkkkkkkkkw....wkkw.",
+    ".......wkkkkkkkkkkkkkkw....wkkw.",
+    ".....wwwkkkkkkkkkkkkkkwww..wkkw.",
+    ".....wkkkkkkkkkkkkkkkkkkw..wkkw.",
+    ".....wkkkkkkkkkkkkkkkkkkw..wkkw.",
+    ".....wkkkkkkkkkkkkkkkkkkw..wkkw.",
+    ".....wkkkkkkkkkkkkkkkkkkw..wkkw.",
 };
 // clang-format on
 

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QPixmap>
+#include <algorithm>
 #include <set>
+#include <vector>
 
 namespace zopi {
 namespace {
@@ -24,27 +26,41 @@ std::set<QRgb> colours(const QImage& image) {
     return seen;
 }
 
+// The picture's pixels behind one pixel of the icon at `size`: one pixel at 32 and 64 px, the
+// 2 x 2 block that pixel halves at 16 and 48 px.
+std::vector<QRgb> pixelsBehind(const QImage& picture, int size, int x, int y) {
+    const int step = size % picture.width() == 0 ? 1 : 2;
+    const int factor = size * step / picture.width();
+    std::vector<QRgb> behind;
+    for (int dy = 0; dy < step; ++dy) {
+        for (int dx = 0; dx < step; ++dx) {
+            behind.push_back(picture.pixel(x / factor * step + dx, y / factor * step + dy));
+        }
+    }
+    return behind;
+}
+
 TEST(ProgramIcon, ComesInEachSizeAsTheHalfOrTheWholePictureInSquareBlocks) {
     const QImage picture = argb(QImage(QStringLiteral(":/pictures/zopi.ico")));
     ASSERT_EQ(picture.size(), QSize(32, 32));
-    struct SizeCase {
-        int size;
-        int step;  // picture pixels a sample apart
-        int block; // icon pixels a sample covers
-    };
-    for (SizeCase c : {SizeCase{16, 2, 1}, {32, 1, 1}, {48, 2, 3}, {64, 1, 2}}) {
-        const QImage icon = argb(programIcon().pixmap(c.size).toImage());
-        ASSERT_EQ(icon.size(), QSize(c.size, c.size)) << c.size;
-        bool same = true;
-        for (int y = 0; y < c.size && same; ++y) {
-            for (int x = 0; x < c.size && same; ++x) {
-                same =
-                    icon.pixel(x, y) == picture.pixel(x / c.block * c.step, y / c.block * c.step);
+    for (int size : {16, 32, 48, 64}) {
+        const QImage icon = argb(programIcon().pixmap(size).toImage());
+        ASSERT_EQ(icon.size(), QSize(size, size)) << size;
+        int faults = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const std::vector<QRgb> behind = pixelsBehind(picture, size, x, y);
+                const QRgb pixel = icon.pixel(x, y);
+                const bool allSeeThrough = std::all_of(behind.begin(), behind.end(),
+                                                       [](QRgb p) { return qAlpha(p) == 0; });
+                // No blends, and no outline lost: see-through only where the whole block is.
+                faults += std::find(behind.begin(), behind.end(), pixel) == behind.end() ||
+                          (qAlpha(pixel) == 0) != allSeeThrough;
             }
         }
-        EXPECT_TRUE(same) << c.size << " px";
+        EXPECT_EQ(faults, 0) << size << " px";
         // Halving loses none of the figure's colours: the monocle, the chin, the band survive.
-        EXPECT_EQ(colours(icon), colours(picture)) << c.size << " px";
+        EXPECT_EQ(colours(icon), colours(picture)) << size << " px";
     }
 }
 
