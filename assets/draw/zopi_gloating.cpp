@@ -5,8 +5,9 @@
 // beside it, outlined in black with its thumb and fingers apart, in front of the high collar of
 // his cloak so the skin stands on dark and not on the peach; the cloak thrown open from his
 // shoulders over his black suit; his legs two black shapes parted by a thin white line from the
-// crotch down to his feet, which stand apart; and his right shoe's toe turned up and curled back
-// over the shoe in strokes two pixels wide, which is the curl at his feet.
+// crotch down to his feet, which stand apart; and his right shoe tapering to a pointed toe that
+// turns up and curls back into a round spiral drawn one pixel wide, as the moustache's curls are,
+// with peach between it and the shoe: the curl at his feet.
 //
 // This picture is also kept as an 8-bit portrait with a palette of exactly its colours, so it
 // uses exactly 29: the eight flat colours of the legend and the 21 shades of the cloak (whose
@@ -99,15 +100,15 @@ const std::vector<std::string_view> gloating = {
     "...MMMMMDLMMDDLDr...kkkkkkkkkkwkkkkkkkkkk...rDMDDMMMDLMMM...",
     "...MMMMDDMMMDLDr....kkkkkkkkkkwkkkkkkkkkk...MrDMDLMMDDLMM...",
     "..MMMMMDMMMMDLDr....kkkkkkkkkkwkkkkkkkkkk....rrrrrrrrrrrr...",
-    "..MMMMMDLMMMDLDr...kkkkkkkkkkkwkkkkkkkkkkk........kkkkkk....",
-    "..MMMMMDLMMMDMDr...kkkkkkkkkkkwkkkkkkkkkkk........kkkkkk....",
-    "...MMMMDMMMDDLDr...kkkkkkkkkkkwkkkkkkkkkkk........kk..kk....",
-    "......MDL.MDLDDr...kkkkkkkkkkkwkkkkkkkkkkk........kk..kk....",
-    ".........MMDLDr...kkkkkkkkkkkkwkkkkkkkkkkkk...........kk....",
-    "...........DLDr...kkkkkkkkkkkkwkkkkkkkkkkkk...........kk....",
-    ".............Dr..kkkkkkkkk.........kkkkkkkkkkkkkkkkkkkkk....",
+    "..MMMMMDLMMMDLDr...kkkkkkkkkkkwkkkkkkkkkkk..................",
+    "..MMMMMDLMMMDMDr...kkkkkkkkkkkwkkkkkkkkkkk............kkk...",
+    "...MMMMDMMMDDLDr...kkkkkkkkkkkwkkkkkkkkkkk...........k...k..",
+    "......MDL.MDLDDr...kkkkkkkkkkkwkkkkkkkkkkk...........k.k.k..",
+    ".........MMDLDr...kkkkkkkkkkkkwkkkkkkkkkkkk...........kk.k..",
+    "...........DLDr...kkkkkkkkkkkkwkkkkkkkkkkkk..............k..",
+    ".............Dr..kkkkkkkkk.........kkkkkkkkkkkkkkk......kk..",
     "..............kkkkkkkkkkkkk........kkkkkkkkkkkkkkkkkkkkkk...",
-    "............kkkkkkkkkkkkkkk......kkkkkkkkkkkkkkkkkkkkkkk....",
+    "............kkkkkkkkkkkkkkk......kkkkkkkkkkkkkkkkkkkk.......",
     "............................................................",
 };
 
