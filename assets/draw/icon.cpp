@@ -6,16 +6,18 @@
 namespace {
 
 // Drawn in blocks of 2 x 2 pixels, so that the icon at 16 px, the size of a caption bar, which
-// takes the first opaque pixel of each block (forms/icon_at_size.cpp), shows the same figure. Only
-// the white rim round it is one pixel wide, on the figure's side of the blocks it falls in, so it
+// takes the first opaque pixel of each block (forms/icon_at_size.cpp), shows the same figure. The
+// white rim round it is one pixel wide, on the figure's side of the blocks it falls in, so it
 // costs half as much and still gives every block next to the figure a rim at 16 px. The figure
 // keeps its 439 pixels and the see-through ground its 585 by being narrow rather than short.
 // A tall top hat, three blocks wide, with its red band and a brim two blocks wider on each side;
-// the face under it in a black edge of its own, in rows white, yellow with the monocle at its
-// centre, white, and the chin a single yellow block below; the cloak widening in two steps to the
-// bottom edge, plain black; at the right his cane, its crook at the height of the monocle and open
-// below. The rim runs all round the figure and nowhere inside the crook, so the black figure stands
-// out on a dark panel; on a light one the rim vanishes into it and the black outlines show instead.
+// the face under it in a black edge of its own, in rows yellow, white with the monocle at its
+// centre, and yellow, narrowing below into the chin; the cloak widening in two steps to the bottom
+// edge, plain black; at the right his cane, its crook at the height of the monocle and open below.
+// At 32 px alone, in pixels that halving passes over, the monocle has a dark rim above and to its
+// left and the chin tapers. The rim runs all round the figure and nowhere inside the crook, and a
+// block of ground parts the cane's rim from the body's at 16 px, so the black figure and its cane
+// stand out apart on a dark panel; on a light one the rim vanishes and the black shows instead.
 //   . see-through   k black   r red   y yellow   w white   c cyan
 // One row of the map a line, as the formatter would otherwise pack them two by two.
 // clang-format off
@@ -25,33 +27,33 @@ const std::vector<std::string_view> icon = {
     "................................",
     "................................",
     "................................",
-    "...........wwwwwwww.............",
-    "...........wkkkkkkw.............",
-    "...........wkkkkkkw.............",
-    "...........wkkkkkkw.............",
-    "...........wkkkkkkw.............",
-    "...........wkkkkkkw.............",
-    "...........wkkkkkkw.............",
-    "...........wrrrrrrw.............",
-    "........wwwwrrrrrrwwww..........",
-    ".......wkkkkkkkkkkkkkkw.........",
-    ".......wkkkkkkkkkkkkkkw.........",
-    ".......wwwkkwwwwwwkkwww.........",
-    ".........wkkwwwwwwkkw..wwwwwww..",
-    ".........wkkyyccyykkw..wkkkkkkw.",
-    ".........wkkyyccyykkw..wkkkkkkw.",
-    ".........wkkwwwwwwkkw..wkk..kkw.",
-    ".........wkkwwwwwwkkw..wkk..kkw.",
-    ".........wkkkkyykkkkw..w..wwkkw.",
-    ".......wwwkkkkyykkkkwww....wkkw.",
-    ".......wkkkkkkkkkkkkkkw....wkkw.",
-    ".......wkkkkkkkkkkkkkkw....wkkw.",
-    ".......wkkkkkkkkkkkkkkw....wkkw.",
-    ".....wwwkkkkkkkkkkkkkkwww..wkkw.",
-    ".....wkkkkkkkkkkkkkkkkkkw..wkkw.",
-    ".....wkkkkkkkkkkkkkkkkkkw..wkkw.",
-    ".....wkkkkkkkkkkkkkkkkkkw..wkkw.",
-    ".....wkkkkkkkkkkkkkkkkkkw..wkkw.",
+    ".........wwwwwwww...............",
+    ".........wkkkkkkw...............",
+    ".........wkkkkkkw...............",
+    ".........wkkkkkkw...............",
+    ".........wkkkkkkw...............",
+    ".........wkkkkkkw...............",
+    ".........wkkkkkkw...............",
+    ".........wrrrrrrw...............",
+    "......wwwwrrrrrrwwww............",
+    ".....wkkkkkkkkkkkkkkw...........",
+    ".....wkkkkkkkkkkkkkkw...........",
+    ".....wwwkkyyyyyykkww............",
+    ".......wkkykkkyykkw....wwwwwwww.",
+    ".......wkkwkccwwkkw....wkkkkkkw.",
+    ".......wkkwkccwwkkw....wkkkkkkw.",
+    ".......wkkyyyyyykkw....wkk..kkw.",
+    ".......wkkyyyyyykkw....wkk..kkw.",
+    ".......wkkkyyykkkkw....w..wwkkw.",
+    ".....wwwkkkkyykkkkwww......wkkw.",
+    ".....wkkkkkkkkkkkkkkw......wkkw.",
+    ".....wkkkkkkkkkkkkkkw......wkkw.",
+    ".....wkkkkkkkkkkkkkkw......wkkw.",
+    "...wwwkkkkkkkkkkkkkkwww....wkkw.",
+    "...wkkkkkkkkkkkkkkkkkkw....wkkw.",
+    "...wkkkkkkkkkkkkkkkkkkw....wkkw.",
+    "...wkkkkkkkkkkkkkkkkkkw....wkkw.",
+    "...wkkkkkkkkkkkkkkkkkkw....wkkw.",
 };
 // clang-format on
 

@@ -97,15 +97,32 @@ TEST(Icon, ShowsAFigureInFiveColoursOnATransparentGround) {
 
 TEST(Icon, HasTheMonocleAtTheCentreOfAStripedFace) {
     const Icon icon;
-    // Find the cyan monocle and check white and yellow bands alternate round it.
     const auto [mx, my] = monocle(icon);
     ASSERT_GE(mx, 0);
-    EXPECT_NEAR(mx, side / 2, 3);
-    // The bands are two pixels tall, so the icon at half size still shows each of them.
-    EXPECT_EQ(icon.image.at(mx + 2, my), 0xFFFF00u) << "beside the monocle";
-    EXPECT_EQ(icon.image.at(mx + 2, my + 1), 0xFFFF00u) << "beside the monocle";
+    // The monocle sits at the centre of the face, measured in the band under it, from black edge
+    // to black edge.
+    auto black = [&](int x, int y) { return icon.image.at(x, y) == 0x000000u; };
+    const int below = my + 2;
+    int left = mx, right = mx;
+    while (left > 0 && !black(left - 1, below)) {
+        --left;
+    }
+    while (right < side - 1 && !black(right + 1, below)) {
+        ++right;
+    }
+    int monocleRight = mx;
+    while (icon.image.at(monocleRight + 1, my) == 0x00FFFF) {
+        ++monocleRight;
+    }
+    EXPECT_NEAR(mx + monocleRight, left + right, 1) << "face " << left << "-" << right;
+    // Bands two pixels tall, so the icon at half size still shows each of them: the monocle's
+    // band, seen at the face's right edge, between two of the other colour.
+    const Colour band = icon.image.at(right, my);
+    const Colour other = band == 0xFFFFFFu ? 0xFFFF00u : 0xFFFFFFu;
+    EXPECT_TRUE(band == 0xFFFFFFu || band == 0xFFFF00u) << std::hex << band;
+    EXPECT_EQ(icon.image.at(right, my + 1), band);
     for (int dy : {-2, -1, 2, 3}) {
-        EXPECT_EQ(icon.image.at(mx, my + dy), 0xFFFFFFu) << "the bands above and below";
+        EXPECT_EQ(icon.image.at(right, my + dy), other) << "the bands above and below, " << dy;
     }
     // The red band sits above the face, in the hat.
     bool redAbove = false;
