@@ -54,7 +54,7 @@ const std::vector<std::string_view> gloating = {
     "..........k...k.......kwwkwkpppkcckcck...yk...k...k.........",
     "..........k.k.k......kkwwwwkpkpkccccckk...k...k.k.k.........",
     "..........k..kk......kpkkkkppkppkccckpk.......kk..k.........",
-    "...........k..kkkk...kpppppppkkppkkkpkk...kkkk..k...........",
+    "...........k..kkkkkkkkpppppppkkppkkkpkkkkkkkkk..k...........",
     ".....................kkkkkkkkkkkkkkkkkkkkk..................",
     "........kk.kk.kk...MMkppkkkkkkkkkkkkppk.....................",
     ".......kssksskssk.MkMkkpkwwkwwkwwkwwkk......................",
