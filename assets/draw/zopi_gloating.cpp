@@ -5,7 +5,7 @@
 // beside it, outlined in black with its thumb and fingers apart, in front of the high collar of
 // his cloak so the skin stands on dark and not on the peach; the cloak thrown open from his
 // shoulders over his black suit; his legs two black shapes parted by a thin white line from the
-// crotch down to his feet, which stand apart; and his right shoe tapering to a pointed toe that
+// crotch to the knees and apart below them, the gap widening to his feet; and his right shoe tapering to a pointed toe that
 // turns up and curls back into a round spiral drawn one pixel wide, as the moustache's curls are,
 // with peach between it and the shoe: the curl at his feet.
 //
@@ -100,12 +100,12 @@ const std::vector<std::string_view> gloating = {
     "...MMMMMDLMMDDLDr...kkkkkkkkkkwkkkkkkkkkk...rDMDDMMMDLMMM...",
     "...MMMMDDMMMDLDr....kkkkkkkkkkwkkkkkkkkkk...MrDMDLMMDDLMM...",
     "..MMMMMDMMMMDLDr....kkkkkkkkkkwkkkkkkkkkk....rrrrrrrrrrrr...",
-    "..MMMMMDLMMMDLDr...kkkkkkkkkkkwkkkkkkkkkkk..................",
-    "..MMMMMDLMMMDMDr...kkkkkkkkkkkwkkkkkkkkkkk............kkk...",
-    "...MMMMDMMMDDLDr...kkkkkkkkkkkwkkkkkkkkkkk...........k...k..",
-    "......MDL.MDLDDr...kkkkkkkkkkkwkkkkkkkkkkk...........k.k.k..",
-    ".........MMDLDr...kkkkkkkkkkkkwkkkkkkkkkkkk...........kk.k..",
-    "...........DLDr...kkkkkkkkkkkkwkkkkkkkkkkkk..............k..",
+    "..MMMMMDLMMMDLDr...kkkkkkkkkkk.kkkkkkkkkkk..................",
+    "..MMMMMDLMMMDMDr...kkkkkkkkkk...kkkkkkkkkk............kkk...",
+    "...MMMMDMMMDDLDr...kkkkkkkkkk...kkkkkkkkkk...........k...k..",
+    "......MDL.MDLDDr...kkkkkkkkk.....kkkkkkkkk...........k.k.k..",
+    ".........MMDLDr...kkkkkkkkkk.....kkkkkkkkkk...........kk.k..",
+    "...........DLDr...kkkkkkkkk.......kkkkkkkkk..............k..",
     ".............Dr..kkkkkkkkk.........kkkkkkkkkkkkkkk......kk..",
     "..............kkkkkkkkkkkkk........kkkkkkkkkkkkkkkkkkkkkk...",
     "............kkkkkkkkkkkkkkk......kkkkkkkkkkkkkkkkkkkk.......",
