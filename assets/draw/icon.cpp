@@ -15,9 +15,10 @@ namespace {
 // centre, and yellow, narrowing below into the chin; the cloak widening in two steps to the bottom
 // edge, plain black; at the right his cane, its crook at the height of the monocle and open below.
 // At 32 px alone, in pixels that halving passes over, the monocle has a dark rim above and to its
-// left and the chin tapers. The rim runs all round the figure and nowhere inside the crook, and a
-// block of ground parts the cane's rim from the body's at 16 px, so the black figure and its cane
-// stand out apart on a dark panel; on a light one the rim vanishes and the black shows instead.
+// left and the chin tapers. The rim runs all round the body, so the black figure stands out on a
+// dark panel; the cane has it on its outer side only, over the crook, under its tip and down the
+// right of the shaft, so there it shows as one white hooked stick, apart from the body's rim by a
+// block of ground even at 16 px. On a light panel the rim vanishes and the black shows instead.
 //   . see-through   k black   r red   y yellow   w white   c cyan
 // One row of the map a line, as the formatter would otherwise pack them two by two.
 // clang-format off
@@ -35,7 +36,7 @@ const std::vector<std::string_view> icon = {
     ".........wkkkkkkw...............",
     ".........wkkkkkkw...............",
     ".........wrrrrrrw...............",
-    "......wwwwrrrrrrwwww............",
+    ".....wwwwwrrrrrrwwwww...........",
     ".....wkkkkkkkkkkkkkkw...........",
     ".....wkkkkkkkkkkkkkkw...........",
     ".....wwwkkyyyyyykkww............",
@@ -44,16 +45,16 @@ const std::vector<std::string_view> icon = {
     ".......wkkwkccwwkkw....wkkkkkkw.",
     ".......wkkyyyyyykkw....wkk..kkw.",
     ".......wkkyyyyyykkw....wkk..kkw.",
-    ".......wkkkyyykkkkw....w..wwkkw.",
-    ".....wwwkkkkyykkkkwww......wkkw.",
-    ".....wkkkkkkkkkkkkkkw......wkkw.",
-    ".....wkkkkkkkkkkkkkkw......wkkw.",
-    ".....wkkkkkkkkkkkkkkw......wkkw.",
-    "...wwwkkkkkkkkkkkkkkwww....wkkw.",
-    "...wkkkkkkkkkkkkkkkkkkw....wkkw.",
-    "...wkkkkkkkkkkkkkkkkkkw....wkkw.",
-    "...wkkkkkkkkkkkkkkkkkkw....wkkw.",
-    "...wkkkkkkkkkkkkkkkkkkw....wkkw.",
+    ".......wkkkyyykkkkw.....ww..kkw.",
+    ".....wwwkkkkyykkkkwww.......kkw.",
+    ".....wkkkkkkkkkkkkkkw.......kkw.",
+    "...wwwkkkkkkkkkkkkkkwww.....kkw.",
+    "...wkkkkkkkkkkkkkkkkkkw.....kkw.",
+    "...wkkkkkkkkkkkkkkkkkkw.....kkw.",
+    "...wkkkkkkkkkkkkkkkkkkw.....kkw.",
+    "...wkkkkkkkkkkkkkkkkkkw.....kkw.",
+    "...wkkkkkkkkkkkkkkkkkkw.....kkw.",
+    "...wkkkkkkkkkkkkkkkkkkw.....kkw.",
 };
 // clang-format on
 
