@@ -1,5 +1,6 @@
-// ゾピ at full length, composed and haughty: chin up under his top hat, one eye narrowed under a
-// heavy lid that slants down to his nose, with skin all round it, and the other behind the monocle,
+// ゾピ at full length, composed and haughty: chin up under his top hat, one eye narrowed to a thin
+// line with skin all round it, and the other behind the monocle with a twinkle beside it, a star
+// with a white heart that shows on the peach where a thin yellow cross would not,
 // the moustache curling far out to both sides, and the cloak wrapped closed from broad shoulders,
 // one bare fist holding it at his chest and the other on his cane. His short closed mouth, one
 // corner turned up, has two rows of skin above it under the moustache and two below it over the
@@ -33,13 +34,13 @@ const std::vector<std::string_view> standing = {
     "...............kkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...............",
     "..................kkkkkkkkkkkkkkkkkkkkkkkk..................",
     "..........................kkssskk..........y................",
-    "........................kkssssssskkkk......yk...............",
-    ".......................kksssssskkskk.......yk...............",
-    "......................kssssssssskkkk....yyywyyy.............",
-    "......................ksssssssskccckk....kkykkkk............",
-    "......................kskkkksskccccck......yk...............",
-    "......................ksskkksskcckcck......yk...............",
-    ".....................ksssssssskccccckk......k...............",
+    "........................kkssssssskkkk.....yyy...............",
+    ".......................kksssssskkskk.....yywyy..............",
+    "......................kssssssssskkkk....yywwwyy.............",
+    "......................ksssssssskccckk....yywyy..............",
+    "......................kssssssskccccck.....yyy...............",
+    "......................kskkkkkskcckcck......y................",
+    ".....................ksssssssskccccckk......................",
     ".........kkk.........kssssssksskcccksk.........kkk..........",
     "........k...k........ksssssskssskkkskk........k...k.........",
     "........k.k.k........ksssssskksssssskk........k.k.k.........",

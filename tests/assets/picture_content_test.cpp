@@ -74,21 +74,22 @@ TEST_P(Zopi, StandsOnPeachInHisColours) {
     }
 }
 
-// Yellow on the peach background is too faint to see at the picture's real size, so the
-// twinkle beside his monocle casts a black shadow below and to its right; edged all round it
-// would read as a dark cross.
-TEST_P(Zopi, HisTwinkleCastsAShadowBelowAndToTheRight) {
+// Yellow on the peach background is too faint to see at the picture's real size as a thin
+// cross, and a dark edge or shadow makes it read as a dark one: the twinkle beside his monocle is a
+// star with a white heart, yellow two pixels out from its centre in each of the four directions.
+TEST_P(Zopi, HisTwinkleIsAStarWithAWhiteHeart) {
     const DecodedBitmap zopi = load(GetParam().file);
-    bool twinkle = false;
-    for (int y = 0; y + 1 < zopi.height; ++y) {
-        for (int x = 0; x + 1 < zopi.width; ++x) {
-            if (zopi.at(x, y) == 0xFFFF00) {
-                twinkle = true;
-                EXPECT_NE(zopi.at(x + 1, y + 1), peach) << x << "," << y;
-            }
+    bool star = false;
+    for (int y = 2; y + 2 < zopi.height; ++y) {
+        for (int x = 2; x + 2 < zopi.width; ++x) {
+            star |= zopi.at(x, y) == 0xFFFFFF && zopi.at(x + 1, y) == 0xFFFFFF &&
+                    zopi.at(x - 1, y) == 0xFFFFFF && zopi.at(x, y + 1) == 0xFFFFFF &&
+                    zopi.at(x, y - 1) == 0xFFFFFF && zopi.at(x + 2, y) == 0xFFFF00 &&
+                    zopi.at(x - 2, y) == 0xFFFF00 && zopi.at(x, y + 2) == 0xFFFF00 &&
+                    zopi.at(x, y - 2) == 0xFFFF00;
         }
     }
-    EXPECT_TRUE(twinkle);
+    EXPECT_TRUE(star);
 }
 
 INSTANTIATE_TEST_SUITE_P(
