@@ -8,6 +8,7 @@
 #include "pictures.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -65,9 +66,14 @@ Canvas drawScissors() {
     hand.fillPolygon(
         {{112, 88}, {115, 88}, {117, 93}, {117, 94.5}, {115.5, 94.5}, {113.5, 89.5}, {112, 89}},
         black);
-    // The folded tips of both, their nails towards us as a palm shows them.
-    outlinedEllipse(hand, {85, 97}, 6, 3.5, paleSkin);
-    outlinedEllipse(hand, {107, 101}, 5, 3, paleSkin);
+    // The folded tips of both, their nails towards us as a palm shows them. Only the sides and
+    // the free edge below are drawn, the root running into the skin, so beside the thumb's nail
+    // they read as nails and not as a cluster of rings.
+    for (auto [centre, rx, ry] :
+         {std::tuple{Point{85, 97}, 6.0, 3.5}, {Point{107, 101}, 5.0, 3.0}}) {
+        hand.fillEllipse(centre, rx, ry, paleSkin);
+        hand.strokePolyline(arc(centre, rx + 0.75, ry + 0.75, 0, 180, 12), 1.5, black);
+    }
 
     // Thumb folded across their tips, from the heel of the hand, its nail showing.
     outlinedEllipse(hand, {50, 116}, 14, 15, skin, 20);

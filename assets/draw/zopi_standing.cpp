@@ -3,8 +3,8 @@
 // with a white heart that shows on the peach where a thin yellow cross would not,
 // the moustache curling far out to both sides, and the cloak wrapped closed from broad shoulders,
 // one bare fist holding it at his chest and the other on his cane. His short closed mouth, one
-// corner turned up, has two rows of skin above it under the moustache and two below it over the
-// chin's outline, so it runs into neither.
+// corner turned up, is red, with two rows of skin above it under the moustache and two below it
+// over the chin's outline: a black line there ran into the moustache.
 #include "colours.h"
 #include "pictures.h"
 #include "zopi_parts.h"
@@ -48,8 +48,8 @@ const std::vector<std::string_view> standing = {
     ".........kk..k........kssskkkkkkkksskk........k.kk..........",
     "..............kkkk....kkkkkkkkkkkkkkk.....kkkk..............",
     "..................kkkkkssssssssssssskkkkkk..................",
-    ".......................ksssssssskssk........................",
-    "...............MM......kksskkkkksskk......MM................",
+    ".......................kssssssssrssk........................",
+    "...............MM......kkssrrrrrsskk......MM................",
     "...............MMM......kssssssssssk.....MMM................",
     "...............MMMM......kssssssssk.....MMMM................",
     "..............MMMMMM......kkkkkkkk.....MMMMMM...............",
