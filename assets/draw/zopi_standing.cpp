@@ -1,10 +1,10 @@
 // ゾピ at full length, composed and haughty: chin up under his top hat, one eye narrowed to a thin
-// line with skin all round it, and the other behind the monocle with a twinkle beside it, a star
-// with a white heart that shows on the peach where a thin yellow cross would not,
-// the moustache curling far out to both sides, and the cloak wrapped closed from broad shoulders,
-// one bare fist holding it at his chest and the other on his cane. His short closed mouth, one
-// corner turned up, is red, with two rows of skin above it under the moustache and two below it
-// over the chin's outline: a black line there ran into the moustache.
+// line slanting down to his nose, with skin all round it, and the other behind the monocle with a
+// twinkle beside it, a star with a white heart that shows on the peach where a thin yellow cross
+// would not, the moustache curling far out to both sides, and the cloak wrapped closed from broad
+// shoulders, one bare fist holding it at his chest and the other on his cane. His short closed
+// mouth, one corner turned up, is red, with two rows of skin above it under the moustache and two
+// below it over the chin's outline: a black line there ran into the moustache.
 #include "colours.h"
 #include "pictures.h"
 #include "zopi_parts.h"
@@ -38,8 +38,8 @@ const std::vector<std::string_view> standing = {
     ".......................kksssssskkskk.....yywyy..............",
     "......................kssssssssskkkk....yywwwyy.............",
     "......................ksssssssskccckk....yywyy..............",
-    "......................kssssssskccccck.....yyy...............",
-    "......................kskkkkkskcckcck......y................",
+    "......................kskksssskccccck.....yyy...............",
+    "......................kssskkkskcckcck......y................",
     ".....................ksssssssskccccckk......................",
     ".........kkk.........kssssssksskcccksk.........kkk..........",
     "........k...k........ksssssskssskkkskk........k...k.........",
