@@ -3,8 +3,9 @@
 #
 # Source this file from a test script. It gives the test a temporary directory
 # ($XS_TMP), a private Xvfb display with openbox as window manager (fluxbox with
-# XS_WM=fluxbox; a screen of 1024x768x24 unless XS_SCREEN says otherwise), and a
-# private XDG_RUNTIME_DIR. Everything it starts (Xvfb, the window manager, the game) is
+# XS_WM=fluxbox; a screen of 1024x768x24 unless XS_SCREEN says otherwise; openbox with no
+# bindings for presses inside a window with XS_WM_CLIENT_CLICKS=off), and a private
+# XDG_RUNTIME_DIR. Everything it starts (Xvfb, the window manager, the game) is
 # stopped when the test script exits, whether it passes or fails.
 #
 # $XS_TMP (screenshots, program output, a screenshot taken at the moment of

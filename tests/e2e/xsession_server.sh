@@ -164,6 +164,12 @@ xs_start_session() {
         # under XDG_CACHE_HOME) here
         rc=/etc/xdg/openbox/rc.xml
         local config=()
+        if [[ -r $rc && ${XS_WM_CLIENT_CLICKS:-} == off ]]; then
+            # without its bindings for a press inside a window (focus and raise): each grabs the
+            # pointer until openbox lets the press through, and input queued meanwhile comes late
+            sed '/<context name="Client">/,/<\/context>/d' "$rc" >"$XS_TMP/openbox-rc.xml"
+            rc=$XS_TMP/openbox-rc.xml
+        fi
         [[ -r $rc ]] && config=(--config-file "$rc")
         XDG_CACHE_HOME=$XS_TMP/openbox-cache openbox --sm-disable "${config[@]}" >"$XS_TMP/wm.log" 2>&1 &
         ;;
