@@ -1,13 +1,14 @@
-// ゾピ gloating in a haughty laugh: top hat knocked askew, crown and all, its top bent over to
-// the right and hanging down beside the crown with a gap under it, so it reads as folded and
-// not as leaning; one brow shot up over a wide white eye whose pupil stands clear of its rim; a
-// broad upturned grin of white teeth over a dark mouth and a red tongue; his open hand raised
-// beside it, outlined in black with its thumb and fingers apart, in front of the high collar of
-// his cloak so the skin stands on dark and not on the peach; the cloak thrown open from his
-// shoulders over his black suit; his legs two black shapes parted by a thin white line from the
-// crotch to above the knees and apart below, the gap widening to his feet; and his right shoe tapering to a pointed toe that
-// turns up and curls back into a round spiral drawn one pixel wide, as the moustache's curls are,
-// with peach between it and the shoe: the curl at his feet.
+// ゾピ gloating in a haughty laugh: top hat knocked askew, crown and all, flat-topped on its left
+// and its top bent over to the right and hanging down beside the crown with a gap under it, so it
+// reads as folded and not as leaning; one brow shot up over a wide white eye whose pupil stands
+// clear of its rim; a broad upturned grin of white teeth over a dark mouth and a red tongue; his
+// open hand raised beside it, outlined in black with its thumb and fingers apart, in front of the
+// high collar of his cloak so the skin stands on dark and not on the peach; the cloak thrown open
+// from his shoulders over his black suit; his legs two black shapes parted by a thin white line
+// from the crotch to above the knees and apart below, the gap widening to his feet; and his right
+// shoe, short and close to his foot, tapering to a toe that turns up and curls back into a round
+// spiral drawn one pixel wide, as the moustache's curls are, with peach between it and the shoe:
+// the curl at his feet.
 //
 // This picture is also kept as an 8-bit portrait with a palette of exactly its colours, so it
 // uses exactly 29: the eight flat colours of the legend and the 21 shades of the cloak (whose
@@ -23,8 +24,8 @@ const std::vector<std::string_view> gloating = {
     "............................................................",
     "............................................................",
     "............................................................",
-    "..............................kkkkkkkkkkkk..................",
-    "............................kkkkkkkkkkkkkkkkk...............",
+    "..........................kkkkkkkkkkkkkkkk..................",
+    "..........................kkkkkkkkkkkkkkkkkkk...............",
     "..........................kkkkkkkkkkkkkkNNNNkkkk............",
     "..........................kkkkkkkkkkkkkkkkkkNNkkkk..........",
     "..........................kkkkkkkkkkkkkkkkkkkkNkkkk.........",
@@ -101,14 +102,14 @@ const std::vector<std::string_view> gloating = {
     "...MMMMDDMMMDLDr....kkkkkkkkk...kkkkkkkkk...MrDMDLMMDDLMM...",
     "..MMMMMDMMMMDLDr....kkkkkkkk.....kkkkkkkk....rrrrrrrrrrrr...",
     "..MMMMMDLMMMDLDr...kkkkkkkkk.....kkkkkkkkk..................",
-    "..MMMMMDLMMMDMDr...kkkkkkkkk.....kkkkkkkkk............kkk...",
-    "...MMMMDMMMDDLDr...kkkkkkkkk.....kkkkkkkkk...........k...k..",
-    "......MDL.MDLDDr...kkkkkkkk.......kkkkkkkk...........k.k.k..",
-    ".........MMDLDr...kkkkkkkkk.......kkkkkkkkk...........kk.k..",
-    "...........DLDr...kkkkkkkkk.......kkkkkkkkk..............k..",
-    ".............Dr..kkkkkkkkk.........kkkkkkkkkkkkkkk......kk..",
-    "..............kkkkkkkkkkkkk........kkkkkkkkkkkkkkkkkkkkkk...",
-    "............kkkkkkkkkkkkkkk......kkkkkkkkkkkkkkkkkkkk.......",
+    "..MMMMMDLMMMDMDr...kkkkkkkkk.....kkkkkkkkk........kkk.......",
+    "...MMMMDMMMDDLDr...kkkkkkkkk.....kkkkkkkkk.......k...k......",
+    "......MDL.MDLDDr...kkkkkkkk.......kkkkkkkk.......k.k.k......",
+    ".........MMDLDr...kkkkkkkkk.......kkkkkkkkk.......kk.k......",
+    "...........DLDr...kkkkkkkkk.......kkkkkkkkk..........k......",
+    ".............Dr..kkkkkkkkk.........kkkkkkkkkkk......kk......",
+    "..............kkkkkkkkkkkkk........kkkkkkkkkkkkkkkkkk.......",
+    "............kkkkkkkkkkkkkkk......kkkkkkkkkkkkkkkk...........",
     "............................................................",
 };
 

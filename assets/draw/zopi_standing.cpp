@@ -38,7 +38,7 @@ const std::vector<std::string_view> standing = {
     ".......................kksssssskkskk.....yywyy..............",
     "......................kssssssssskkkk....yywwwyy.............",
     "......................ksssssssskccckk....yywyy..............",
-    "......................kskksssskccccck.....yyy...............",
+    "......................kskkkssskccccck.....yyy...............",
     "......................kssskkkskcckcck......y................",
     ".....................ksssssssskccccckk......................",
     ".........kkk.........kssssssksskcccksk.........kkk..........",
