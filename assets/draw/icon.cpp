@@ -14,11 +14,12 @@ namespace {
 // the face under it in a black edge of its own, in rows yellow, white with the monocle at its
 // centre, and yellow, narrowing below into the chin; the cloak widening in two steps to the bottom
 // edge, plain black; at the right his cane, its crook at the height of the monocle and open below.
-// At 32 px alone, in pixels that halving passes over, the monocle has a dark rim above and to its
-// left and the chin tapers. The rim runs all round the body, so the black figure stands out on a
-// dark panel; the cane has it on its outer side only, over the crook, under its tip and down the
-// right of the shaft, so there it shows as one white hooked stick, apart from the body's rim by a
-// block of ground even at 16 px. On a light panel the rim vanishes and the black shows instead.
+// At 32 px alone, in pixels that halving passes over, the chin tapers, and the rim closes along
+// the bottom edge under the cloak and the cane's foot. The rim runs all round the body, so the
+// black figure stands out on a dark panel; the cane has it on its outer side only, over the crook,
+// beside its tip and down the right of the shaft, so there it shows as one white hooked stick,
+// apart from the body's rim by a block of ground even at 16 px. On a light panel the rim vanishes
+// and the black shows instead.
 //   . see-through   k black   r red   y yellow   w white   c cyan
 // One row of the map a line, as the formatter would otherwise pack them two by two.
 // clang-format off
@@ -40,12 +41,12 @@ const std::vector<std::string_view> icon = {
     ".....wkkkkkkkkkkkkkkw...........",
     ".....wkkkkkkkkkkkkkkw...........",
     ".....wwwkkyyyyyykkww............",
-    ".......wkkykkkyykkw....wwwwwwww.",
-    ".......wkkwkccwwkkw....wkkkkkkw.",
-    ".......wkkwkccwwkkw....wkkkkkkw.",
+    ".......wkkyyyyyykkw....wwwwwwww.",
+    ".......wkkwwccwwkkw....wkkkkkkw.",
+    ".......wkkwwccwwkkw....wkkkkkkw.",
     ".......wkkyyyyyykkw....wkk..kkw.",
     ".......wkkyyyyyykkw....wkk..kkw.",
-    ".......wkkkyyykkkkw.....ww..kkw.",
+    ".......wkkkyyykkkkw.........kkw.",
     ".....wwwkkkkyykkkkwww.......kkw.",
     ".....wkkkkkkkkkkkkkkw.......kkw.",
     "...wwwkkkkkkkkkkkkkkwww.....kkw.",
@@ -54,7 +55,7 @@ const std::vector<std::string_view> icon = {
     "...wkkkkkkkkkkkkkkkkkkw.....kkw.",
     "...wkkkkkkkkkkkkkkkkkkw.....kkw.",
     "...wkkkkkkkkkkkkkkkkkkw.....kkw.",
-    "...wkkkkkkkkkkkkkkkkkkw.....kkw.",
+    "..wwwwwwwwwwwwwwwwwwwwww....www.",
 };
 // clang-format on
 
