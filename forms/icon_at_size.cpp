@@ -16,13 +16,13 @@ QRgb firstOpaqueOfBlock(const QImage& picture, int blockX, int blockY) {
 }
 
 QImage half(const QImage& picture) {
-    QImage half(picture.width() / 2, picture.height() / 2, QImage::Format_ARGB32);
-    for (int y = 0; y < half.height(); ++y) {
-        for (int x = 0; x < half.width(); ++x) {
-            half.setPixel(x, y, firstOpaqueOfBlock(picture, x, y));
+    QImage halved(picture.width() / 2, picture.height() / 2, QImage::Format_ARGB32);
+    for (int y = 0; y < halved.height(); ++y) {
+        for (int x = 0; x < halved.width(); ++x) {
+            halved.setPixel(x, y, firstOpaqueOfBlock(picture, x, y));
         }
     }
-    return half;
+    return halved;
 }
 
 } // namespace
