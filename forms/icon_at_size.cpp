@@ -25,6 +25,19 @@ QImage half(const QImage& picture) {
     return halved;
 }
 
+// Each pixel the picture's pixel under its centre; spelt out rather than left to the toolkit's
+// fast scaling, whose rounding at a factor of 3/2 is not promised.
+QImage underCentres(const QImage& picture, int size) {
+    QImage scaled(size, size, QImage::Format_ARGB32);
+    const auto behind = [&](int i) { return (2 * i + 1) * picture.width() / (2 * size); };
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            scaled.setPixel(x, y, picture.pixel(behind(x), behind(y)));
+        }
+    }
+    return scaled;
+}
+
 } // namespace
 
 QImage iconAtSize(const QImage& picture, int size) {
@@ -32,14 +45,14 @@ QImage iconAtSize(const QImage& picture, int size) {
     if (size <= 0) {
         return {};
     }
-    QImage source = picture.convertToFormat(QImage::Format_ARGB32);
-    if (size % side != 0) {
-        source = half(source);
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+    if (size % side == 0 || 2 * size == 3 * side) {
+        return underCentres(source, size);
     }
-    if (size % source.width() != 0) {
-        return {};
+    if (side >= 2 && size % (side / 2) == 0) {
+        return underCentres(half(source), size);
     }
-    return source.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return {};
 }
 
 } // namespace zopi

@@ -5,7 +5,7 @@
 namespace zopi {
 
 // The sizes the program offers its icon in: the 32 px picture, its 16 px half for caption bars
-// and menus, and each enlarged by a whole factor for panels that show it larger, so that no size
+// and menus, and the picture enlarged unsmoothed for panels that show it larger, so that no size
 // is left to be smoothed into a blur.
 inline constexpr int iconSizes[] = {16, 32, 48, 64};
 

@@ -1,6 +1,6 @@
 // Makes one size of the program's icon for the desktop's icon theme. The icon is pixel art, so
-// it is only ever the picture or its half enlarged by a whole factor, without smoothing: every
-// pixel becomes a sharp square block instead of a blur.
+// it is only ever the picture or its half, enlarged without smoothing: every pixel stays sharp
+// instead of a blur.
 #include "icon_at_size.h"
 
 #include <QCoreApplication>
@@ -33,7 +33,8 @@ int main(int argc, char* argv[]) {
     const QImage scaled = zopi::iconAtSize(icon, sizeIsNumber ? size : 0);
     if (scaled.isNull()) {
         std::fprintf(stderr,
-                     "size %s is not a whole multiple of the icon's %d pixels or its half\n",
+                     "size %s is not a whole multiple of the icon's %d pixels or its half, nor "
+                     "one and a half times it\n",
                      argv[2], icon.width());
         return 1;
     }

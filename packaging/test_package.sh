@@ -143,7 +143,7 @@ desktop_key() { sed -n "s/^$1=//p" "$desktop"; }
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     xs_fail "the metainfo does not launch $app_id.desktop"
 
-# --- icons: the program's own icon at 32 px, its half at 16, and block-for-block enlargements ---
+# --- icons: the program's own icon at 32 px, its half at 16, and enlargements with no blends ---
 icon() { echo "$root/usr/share/icons/hicolor/$1x$1/apps/$app_id.png"; }
 differing_pixels() { xs_magick compare -metric AE "$1" "$2" null: 2>&1; }
 for size in 16 32 48 64 128 256; do
@@ -163,13 +163,14 @@ d=$(differing_pixels "$XS_TMP/opaque-32.png" "$XS_TMP/opaque-16.png")
 colours() { xs_magick identify -format '%k' "$1"; }
 [[ "$(colours "$(icon 16)")" == "$(colours "$(icon 32)")" ]] ||
     xs_fail "the 16 px icon has $(colours "$(icon 16)") colours, the 32 px one $(colours "$(icon 32)")"
-# -sample repeats each pixel in a square block when it enlarges: an icon that was smoothed will
-# not match.
-for pair in 16:48 32:64 32:128 32:256; do
-    from=${pair%:*} size=${pair#*:}
-    xs_magick convert "$(icon "$from")" -sample "${size}x$size" "$XS_TMP/blocks-$size.png" || xs_fail "convert failed"
-    d=$(differing_pixels "$XS_TMP/blocks-$size.png" "$(icon "$size")")
-    [[ "$d" == 0 ]] || xs_fail "the ${size} px icon is not the $from px one in square blocks: $d pixels differ"
+# A point-filtered resize gives each pixel the 32 px icon's pixel under its centre, in square
+# blocks at whole factors and two and one pixels wide by turns at 48: a smoothed icon will not
+# match.
+for size in 48 64 128 256; do
+    xs_magick convert "$(icon 32)" -filter point -resize "${size}x$size" "$XS_TMP/sampled-$size.png" ||
+        xs_fail "convert failed"
+    d=$(differing_pixels "$XS_TMP/sampled-$size.png" "$(icon "$size")")
+    [[ "$d" == 0 ]] || xs_fail "the ${size} px icon is not the 32 px one enlarged unsmoothed: $d pixels differ"
 done
 
 # --- the installed program starts and waits in its greeting ---

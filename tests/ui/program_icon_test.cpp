@@ -1,4 +1,5 @@
-// The icon reaches caption bars, menus and panels in sizes made by whole factors, never smoothed.
+// The icon reaches caption bars, menus and panels in sizes made without smoothing: halved,
+// enlarged by whole factors or by one and a half.
 #include "icon_at_size.h"
 #include "program_icon.h"
 
@@ -26,21 +27,19 @@ std::set<QRgb> colours(const QImage& image) {
     return seen;
 }
 
-// The picture's pixels behind one pixel of the icon at `size`: one pixel at 32 and 64 px, the
-// 2 x 2 block that pixel halves at 16 and 48 px.
+// The picture's pixels behind one pixel of the icon at `size`: the 2 x 2 block it halves at
+// 16 px; at 32, 48 and 64 px the one pixel under its centre.
 std::vector<QRgb> pixelsBehind(const QImage& picture, int size, int x, int y) {
-    const int step = size % picture.width() == 0 ? 1 : 2;
-    const int factor = size * step / picture.width();
-    std::vector<QRgb> behind;
-    for (int dy = 0; dy < step; ++dy) {
-        for (int dx = 0; dx < step; ++dx) {
-            behind.push_back(picture.pixel(x / factor * step + dx, y / factor * step + dy));
-        }
+    const int side = picture.width();
+    if (size == side / 2) {
+        return {picture.pixel(2 * x, 2 * y), picture.pixel(2 * x + 1, 2 * y),
+                picture.pixel(2 * x, 2 * y + 1), picture.pixel(2 * x + 1, 2 * y + 1)};
     }
-    return behind;
+    const auto under = [&](int i) { return (2 * i + 1) * side / (2 * size); };
+    return {picture.pixel(under(x), under(y))};
 }
 
-TEST(ProgramIcon, ComesInEachSizeAsTheHalfOrTheWholePictureInSquareBlocks) {
+TEST(ProgramIcon, ComesInEachSizeAsTheHalfOrTheWholePictureWithNoBlendedPixel) {
     const QImage picture = argb(QImage(QStringLiteral(":/pictures/zopi.ico")));
     ASSERT_EQ(picture.size(), QSize(32, 32));
     for (int size : {16, 32, 48, 64}) {
