@@ -17,6 +17,7 @@ const WindowLayout& form2Layout() {
         .font = std::nullopt,
         .background = std::nullopt,
         .maximizable = true,
+        .escapeCloses = true,
         .controls =
             {
                 {.name = noButton,

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QScreen>
 
 #include <algorithm>
@@ -166,6 +167,16 @@ QWidget* FormWindow::build(const ControlLayout& control) {
     if (!control.visible)
         widget->setVisible(false);
     return widget;
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    // A button passes on the keys it does not use, so Escape reaches here wherever the focus is.
+    if (layout_.escapeCloses && event->key() == Qt::Key_Escape &&
+        event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

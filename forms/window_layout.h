@@ -60,6 +60,9 @@ struct WindowLayout {
     std::optional<Font> font;     // the desktop's default Japanese font when unset
     std::optional<QColor> background;
     bool maximizable;
+    // Escape dismisses the window as its close box does (a dialog's manner; the main window's
+    // close box ends the game, which no stray key may do).
+    bool escapeCloses = false;
     // Topmost first. Painted controls are drawn in the reverse of this order; push buttons lie
     // above everything the window paints.
     std::vector<ControlLayout> controls;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Two whole matches with the mouse: play to the end, count the end boxes, replay
-# with はい, play again, then leave with いいえ and see the program exit cleanly.
+# Two whole matches with the mouse: play to the end, count the end boxes, dismiss the replay
+# dialog with Escape and open it again, replay with はい, play again, then leave with いいえ and
+# see the program exit cleanly.
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/xsession.sh"
 source "$here/game.sh"
@@ -28,6 +29,14 @@ game_open_replay "${GUU_RECT[@]}"
 xs_geometry "$DIALOG"
 [[ "$XS_W x $XS_H at $XS_X,$XS_Y" == "254 x 141 at 351,319" ]] ||
     xs_fail "replay dialog client area is $XS_W x $XS_H at $XS_X,$XS_Y, expected 254 x 141 at 351,319"
+
+# Escape dismisses the dialog as its close box does, and もう一回 opens it again.
+xs_focus "$DIALOG" || xs_fail "the replay dialog went away as it was being raised"
+xdotool key Escape
+xs_wait_gone "$DIALOG" 30 || xs_fail "replay dialog still up 30 s after Escape"
+! box=$(game_box_after_input) || xs_fail "a message box ($box) came up after Escape"
+game_require_running "Escape on the replay dialog"
+game_open_replay "${GUU_RECT[@]}"
 
 xs_click_rect "$DIALOG" "${YES_RECT[@]}"
 xs_wait_gone "$DIALOG" 30 || xs_fail "replay dialog still up 30 s after clicking はい"

@@ -173,6 +173,13 @@ TEST_F(MainWindow, SpaceAndReturnBothPressTheFocusedButton) {
     }
 }
 
+TEST_F(MainWindow, EscapeNeitherClosesItNorPlays) {
+    QTest::keyClick(control("Command2"), Qt::Key_Escape);
+    EXPECT_TRUE(form1()->isVisible());
+    EXPECT_FALSE(forms.hasEnded());
+    EXPECT_EQ(caption("Label2"), "");
+}
+
 TEST_F(MainWindow, FontsAreTheProportionalJapaneseGothic) {
     for (const char* name : {"Label1", "Label2", "Label8", "Command2"})
         EXPECT_EQ(QFontInfo(control(name)->font()).family(), QStringLiteral("IPAPGothic")) << name;

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPushButton>
 
+#include <functional>
 #include <vector>
 
 namespace zopi {
@@ -92,14 +93,26 @@ TEST_F(ReplayDialog, YesStartsANewMatchAndTheNextOpeningIsAFreshDialog) {
     EXPECT_EQ(form2()->focusWidget(), dialogControl("Command1"));
 }
 
-TEST_F(ReplayDialog, ItsCloseBoxUnloadsItAndRunsNoHandler) {
+TEST_F(ReplayDialog, ItsCloseBoxOrEscapeUnloadsItAndRunsNoHandler) {
+    const struct {
+        const char* way;
+        std::function<void(FormWindow*)> dismiss;
+    } ways[] = {
+        {"its close box", [](FormWindow* dialog) { dialog->close(); }},
+        {"Escape on はい",
+         [](FormWindow* dialog) { QTest::keyClick(dialog->control("Command1"), Qt::Key_Escape); }},
+        {"Escape on いいえ",
+         [](FormWindow* dialog) { QTest::keyClick(dialog->control("Command2"), Qt::Key_Escape); }},
+    };
     forms.setCaption(Window::Form1, "Label5", "10");
-    openReplayDialog();
-    form2()->close();
-    EXPECT_EQ(form2(), nullptr);
-    EXPECT_EQ(caption("Label5"), "10");
-    EXPECT_TRUE(control("Command4")->isVisible());
-    EXPECT_FALSE(forms.hasEnded());
+    for (const auto& way : ways) {
+        openReplayDialog();
+        way.dismiss(form2());
+        EXPECT_EQ(form2(), nullptr) << way.way;
+        EXPECT_EQ(caption("Label5"), "10") << way.way;
+        EXPECT_TRUE(control("Command4")->isVisible()) << way.way;
+        EXPECT_FALSE(forms.hasEnded()) << way.way;
+    }
     press("Command4");
     EXPECT_NE(form2(), nullptr) << "もう一回 opens a fresh dialog";
 }
