@@ -12,16 +12,17 @@ namespace {
 // keeps its 439 pixels and the see-through ground its 585 by being narrow rather than short.
 // A tall top hat, three blocks wide, with its red band and a brim two blocks wider on each side;
 // the face under it in a black edge of its own, in rows yellow, white with the monocle at its
-// centre, and yellow, narrowing below into the chin; the cloak widening in two steps to the bottom
-// edge, plain black; at the right his cane, its crook at the height of the monocle and open below,
-// its top-left corner white so that the black curves over like a walking stick's, not a square.
-// At 32 px alone, in pixels that halving passes over, the white row thins to one pixel and a
-// second one comes under it, so that thin white stripes cross the yellow; the chin tapers, the
-// crook's other corner rounds off, and the rim closes along the bottom edge under the cloak and
-// the cane's foot. The rim runs all round the body, so the black figure stands out on a dark
-// panel; the cane has it on its outer side only, over the crook, round its tip and down the right
-// of the shaft, so there it shows as one white hooked stick, apart from the body's rim by a block
-// of ground even at 16 px. On a light panel the rim vanishes and the black shows instead.
+// centre, yellow and white again, and below them the small yellow chin; the cloak widening in two
+// steps to the bottom edge, plain black; at the right his cane, its crook at the height of the
+// monocle and open below, its top-left corner white so that the black curves over like a walking
+// stick's, not a square. Each row of the face is a block tall: yellow and white are so alike in
+// brightness that a thinner white row is lost in the yellow.
+// At 32 px alone, in pixels that halving passes over, the chin tapers, the crook's other corner
+// rounds off, and the rim closes along the bottom edge under the cloak and the cane's foot. The
+// rim runs all round the body, so the black figure stands out on a dark panel; the cane has it on
+// its outer side only, over the crook, round its tip and down the right of the shaft, so there it
+// shows as one white hooked stick, apart from the body's rim by a block of ground even at 16 px.
+// On a light panel the rim vanishes and the black shows instead.
 //   . see-through   k black   r red   y yellow   w white   c cyan
 // One row of the map a line, as the formatter would otherwise pack them two by two.
 // clang-format off
@@ -45,13 +46,13 @@ const std::vector<std::string_view> icon = {
     ".....wwwkkyyyyyykkww............",
     ".......wkkyyyyyykkw.....wwwwww..",
     ".......wkkwwccwwkkw....wwkkkkww.",
-    ".......wkkyyccyykkw....wkkkkkkw.",
+    ".......wkkwwccwwkkw....wkkkkkkw.",
     ".......wkkyyyyyykkw....wkk..kkw.",
-    ".......wkkwwwwwwkkw....wkk..kkw.",
-    ".......wkkkyyykkkkw.....ww..kkw.",
-    ".....wwwkkkkyykkkkwww.......kkw.",
-    ".....wkkkkkkkkkkkkkkw.......kkw.",
-    "...wwwkkkkkkkkkkkkkkwww.....kkw.",
+    ".......wkkyyyyyykkw....wkk..kkw.",
+    ".......wkkwwwwwwkkw.....ww..kkw.",
+    ".....wwwkkwwwwwwkkwww.......kkw.",
+    ".....wkkkkkyyykkkkkkw.......kkw.",
+    "...wwwkkkkkkyykkkkkkwww.....kkw.",
     "...wkkkkkkkkkkkkkkkkkkw.....kkw.",
     "...wkkkkkkkkkkkkkkkkkkw.....kkw.",
     "...wkkkkkkkkkkkkkkkkkkw.....kkw.",
