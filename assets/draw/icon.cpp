@@ -12,11 +12,11 @@ namespace {
 // keeps its 439 pixels and the see-through ground its 585 by being narrow rather than short.
 // A tall top hat, three blocks wide, with its red band and a brim two blocks wider on each side;
 // the face under it in a black edge of its own, in rows yellow, white with the monocle at its
-// centre, yellow and white again, and below them the small yellow chin; the cloak widening in two
-// steps to the bottom edge, plain black; at the right his cane, its crook at the height of the
-// monocle and open below, its top-left corner white so that the black curves over like a walking
-// stick's, not a square. Each row of the face is a block tall: yellow and white are so alike in
-// brightness that a thinner white row is lost in the yellow.
+// centre, and yellow, narrowing below into the chin; the cloak widening in two steps to the bottom
+// edge, plain black; at the right his cane, its crook at the height of the monocle and open below,
+// its top-left corner white so that the black curves over like a walking stick's, not a square.
+// Each row of the face is a block tall: yellow and white are so alike in brightness that a thinner
+// white row is lost in the yellow.
 // At 32 px alone, in pixels that halving passes over, the chin tapers, the crook's other corner
 // rounds off, and the rim closes along the bottom edge under the cloak and the cane's foot. The
 // rim runs all round the body, so the black figure stands out on a dark panel; the cane has it on
@@ -49,10 +49,10 @@ const std::vector<std::string_view> icon = {
     ".......wkkwwccwwkkw....wkkkkkkw.",
     ".......wkkyyyyyykkw....wkk..kkw.",
     ".......wkkyyyyyykkw....wkk..kkw.",
-    ".......wkkwwwwwwkkw.....ww..kkw.",
-    ".....wwwkkwwwwwwkkwww.......kkw.",
-    ".....wkkkkkyyykkkkkkw.......kkw.",
-    "...wwwkkkkkkyykkkkkkwww.....kkw.",
+    ".......wkkkyyykkkkw.....ww..kkw.",
+    ".....wwwkkkkyykkkkwww.......kkw.",
+    ".....wkkkkkkkkkkkkkkw.......kkw.",
+    "...wwwkkkkkkkkkkkkkkwww.....kkw.",
     "...wkkkkkkkkkkkkkkkkkkw.....kkw.",
     "...wkkkkkkkkkkkkkkkkkkw.....kkw.",
     "...wkkkkkkkkkkkkkkkkkkw.....kkw.",

@@ -115,29 +115,16 @@ TEST(Icon, HasTheMonocleAtTheCentreOfAStripedFace) {
         ++monocleRight;
     }
     EXPECT_NEAR(mx + monocleRight, left + right, 1) << "face " << left << "-" << right;
-    // Yellow and white take turns down the face, seen at its right edge: two white stripes at
-    // least, the monocle's row in one. Halving keeps the even rows, so the monocle is on one of
-    // them, between yellow rows that are kept too.
-    constexpr Colour yellow = 0xFFFF00u, white = 0xFFFFFFu;
-    int top = my, bottom = my;
-    while (!black(right, top - 1)) {
-        --top;
+    // Bands two pixels tall, so the icon at half size still shows each of them and a white one is
+    // not lost in the yellow: the monocle's band, seen at the face's right edge, between two of
+    // the other colour.
+    const Colour band = icon.image.at(right, my);
+    const Colour other = band == 0xFFFFFFu ? 0xFFFF00u : 0xFFFFFFu;
+    EXPECT_TRUE(band == 0xFFFFFFu || band == 0xFFFF00u) << std::hex << band;
+    EXPECT_EQ(icon.image.at(right, my + 1), band);
+    for (int dy : {-2, -1, 2, 3}) {
+        EXPECT_EQ(icon.image.at(right, my + dy), other) << "the bands above and below, " << dy;
     }
-    while (!black(right, bottom + 1)) {
-        ++bottom;
-    }
-    int whiteStripes = 0;
-    for (int y = top; y <= bottom; ++y) {
-        const Colour colour = icon.image.at(right, y);
-        EXPECT_TRUE(colour == yellow || colour == white)
-            << "row " << y << ": " << std::hex << colour;
-        whiteStripes += colour == white && (y == top || icon.image.at(right, y - 1) != white);
-    }
-    EXPECT_GE(whiteStripes, 2) << "face rows " << top << "-" << bottom;
-    EXPECT_EQ(icon.image.at(right, my), white);
-    EXPECT_EQ(my % 2, 0);
-    EXPECT_EQ(icon.image.at(right, my - 2), yellow);
-    EXPECT_EQ(icon.image.at(right, my + 2), yellow);
     // The red band sits above the face, in the hat.
     bool redAbove = false;
     for (int y = 0; y < my; ++y) {
