@@ -7,12 +7,26 @@
 
 namespace {
 
+double toLight(int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+int fromLight(double light) {
+    const double c = light <= 0.0031308 ? light * 12.92 : 1.055 * std::pow(light, 1 / 2.4) - 0.055;
+    return int(std::lround(c * 255));
+}
+
 Rgb cloakShade(int step) {
     const double f = double(step) / (cloakShades - 1);
     // Near black rather than black, so the cloak's folds stay apart from his black body.
     const Rgb lit = colour::navy;
     const Rgb dark = rgb(0x020408);
-    auto mix = [f](int a, int b) { return std::uint8_t(std::lround(a + (b - a) * f)); };
+    // Mixed as light mixes, not as the numbers do: the navy then holds over more of the cloak
+    // before it darkens towards his right, where a mix of the numbers looked near black all over.
+    auto mix = [f](int a, int b) {
+        return std::uint8_t(fromLight(toLight(a) + (toLight(b) - toLight(a)) * f));
+    };
     return {mix(lit.r, dark.r), mix(lit.g, dark.g), mix(lit.b, dark.b)};
 }
 
