@@ -5,7 +5,8 @@
 // open hand raised beside it, outlined in black with its thumb and fingers apart, in front of the
 // high collar of his cloak so the skin stands on dark and not on the peach; the cloak thrown open
 // from his shoulders over his black suit; his legs two black shapes parted by a thin white line
-// from the crotch to above the knees and apart below, the gap widening to his feet; and his right
+// from the crotch to above the knees, where it forks and runs on down the inner edge of each leg
+// as the gap between them widens to his feet, so that the line is what parts them; and his right
 // shoe, short and close to his foot, tapering to a toe that turns up and curls back into a round
 // spiral drawn one pixel wide, as the moustache's curls are, with peach between it and the shoe:
 // the curl at his feet.
@@ -95,19 +96,19 @@ const std::vector<std::string_view> gloating = {
     "....MMMMMDLMMMDLDr....kkkkkkkkwkkkkkkkk....rDMDLMMMDLMMM....",
     "....MMMMDLMMMMDLDr....kkkkkkkkwkkkkkkkk....rDMDLMMMMDLMM....",
     "....MMMMDMMMMMDDr....kkkkkkkkkwkkkkkkkkk....rDDLMMMMDMMM....",
-    "...MMMMMDLMMMDMDr....kkkkkkkkk.kkkkkkkkk....rDMDMMMMDLMMM...",
-    "...MMMMMDLMMMDLDr....kkkkkkkkk.kkkkkkkkk....rDMDLMMMDLMMM...",
-    "...MMMMMDMMMMDLDr....kkkkkkkk...kkkkkkkk....rDMDLMMMDMMMM...",
-    "...MMMMMDLMMDDLDr...kkkkkkkkk...kkkkkkkkk...rDMDDMMMDLMMM...",
-    "...MMMMDDMMMDLDr....kkkkkkkkk...kkkkkkkkk...MrDMDLMMDDLMM...",
-    "..MMMMMDMMMMDLDr....kkkkkkkk.....kkkkkkkk....rrrrrrrrrrrr...",
-    "..MMMMMDLMMMDLDr...kkkkkkkkk.....kkkkkkkkk..................",
-    "..MMMMMDLMMMDMDr...kkkkkkkkk.....kkkkkkkkk........kkk.......",
-    "...MMMMDMMMDDLDr...kkkkkkkkk.....kkkkkkkkk.......k...k......",
-    "......MDL.MDLDDr...kkkkkkkk.......kkkkkkkk.......k.k.k......",
-    ".........MMDLDr...kkkkkkkkk.......kkkkkkkkk.......kk.k......",
-    "...........DLDr...kkkkkkkkk.......kkkkkkkkk..........k......",
-    ".............Dr..kkkkkkkkk.........kkkkkkkkkkk......kk......",
+    "...MMMMMDLMMMDMDr....kkkkkkkkkwkkkkkkkkk....rDMDMMMMDLMMM...",
+    "...MMMMMDLMMMDLDr....kkkkkkkkkwkkkkkkkkk....rDMDLMMMDLMMM...",
+    "...MMMMMDMMMMDLDr....kkkkkkkw...wkkkkkkk....rDMDLMMMDMMMM...",
+    "...MMMMMDLMMDDLDr...kkkkkkkkw...wkkkkkkkk...rDMDDMMMDLMMM...",
+    "...MMMMDDMMMDLDr....kkkkkkkkw...wkkkkkkkk...MrDMDLMMDDLMM...",
+    "..MMMMMDMMMMDLDr....kkkkkkkw.....wkkkkkkk....rrrrrrrrrrrr...",
+    "..MMMMMDLMMMDLDr...kkkkkkkkw.....wkkkkkkkk..................",
+    "..MMMMMDLMMMDMDr...kkkkkkkkw.....wkkkkkkkk........kkk.......",
+    "...MMMMDMMMDDLDr...kkkkkkkkw.....wkkkkkkkk.......k...k......",
+    "......MDL.MDLDDr...kkkkkkkw.......wkkkkkkk.......k.k.k......",
+    ".........MMDLDr...kkkkkkkkw.......wkkkkkkkk.......kk.k......",
+    "...........DLDr...kkkkkkkkw.......wkkkkkkkk..........k......",
+    ".............Dr..kkkkkkkkw.........wkkkkkkkkkk......kk......",
     "..............kkkkkkkkkkkkk........kkkkkkkkkkkkkkkkkk.......",
     "............kkkkkkkkkkkkkkk......kkkkkkkkkkkkkkkk...........",
     "............................................................",
