@@ -109,7 +109,8 @@ const std::vector<std::string_view> standing = {
 
 Canvas drawZopiStanding() {
     Canvas zopi(60, 90, colour::peach);
-    // The cloak's shading runs across its width, from x = 8 to 52.
-    paintPixelMap(zopi, standing, zopiLegend(8, 52));
+    // The cloak's shading runs across its middle, from x = 16 to 44, plain navy on its left and
+    // near black on its right: spread over its whole width, the two ends looked alike at a glance.
+    paintPixelMap(zopi, standing, zopiLegend(16, 44));
     return zopi;
 }

@@ -112,6 +112,27 @@ TEST(ZopiStanding, HisCloakStopsJustAboveTheBottomEdge) {
     EXPECT_NE(zopi.at(zopi.width / 2, zopi.height - 6), peach);
 }
 
+TEST(ZopiStanding, HisCloakIsPlainNavyOnItsLeftAndNearBlackOnItsRight) {
+    // Each side plain for a stretch, so the two read apart at 1x.
+    const DecodedBitmap zopi = load("zopi_standing.bmp");
+    const auto isCloak = [&](int x, int y) {
+        return zopi.at(x, y) != peach && zopi.at(x, y) != black;
+    };
+    for (int y : {60, 80}) {
+        int left = 0, right = zopi.width - 1;
+        while (!isCloak(left, y)) {
+            ++left;
+        }
+        while (!isCloak(right, y)) {
+            --right;
+        }
+        for (int dx = 0; dx < 3; ++dx) {
+            EXPECT_EQ(zopi.at(left + dx, y), 0x002050u) << "row " << y;
+            EXPECT_EQ(zopi.at(right - dx, y), 0x020408u) << "row " << y;
+        }
+    }
+}
+
 TEST(ZopiGloating, HisCloakFlaresAlmostToBothEdges) {
     const DecodedBitmap zopi = load("zopi_gloating.bmp");
     int left = zopi.width, right = -1;
