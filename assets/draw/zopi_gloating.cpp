@@ -4,12 +4,12 @@
 // clear of its rim; a broad upturned grin of white teeth over a dark mouth and a red tongue; his
 // open hand raised beside it, outlined in black with its thumb and fingers apart, in front of the
 // high collar of his cloak so the skin stands on dark and not on the peach; the cloak thrown open
-// from his shoulders over his black suit; his legs two black shapes parted by a thin white line
-// from the crotch to above the knees, where it forks and runs on down the inner edge of each leg
-// as the gap between them widens to his feet, so that the line is what parts them; and his right
-// shoe, short and close to his foot, tapering to a toe that turns up and curls back into a round
-// spiral drawn one pixel wide, as the moustache's curls are, with peach between it and the shoe:
-// the curl at his feet.
+// from his shoulders over his black suit; his legs two black shapes parted by a thin white line,
+// two pixels wide so that it shows at a glance, from the crotch to above the knees, where it forks
+// and runs on down the inner edge of each leg as the gap between them widens to his feet, so that
+// the line is what parts them; and his right shoe, short and close to his foot, tapering to a toe
+// that turns up and curls back into a round spiral drawn one pixel wide, as the moustache's curls
+// are, with peach between it and the shoe: the curl at his feet.
 //
 // This picture is also kept as an 8-bit portrait with a palette of exactly its colours, so it
 // uses exactly 29: the eight flat colours of the legend and the 21 shades of the cloak (whose
@@ -86,18 +86,18 @@ const std::vector<std::string_view> gloating = {
     ".......MMMMDDMMMMDDr...kkkkkkkkkkkkkk....rDDLMMMDDLMM.......",
     ".......MMMMDMMMMMDDr...kkkkkkkkkkkkkk....rDDLMMMMDMMM.......",
     "......MMMMMDLMMMMDr....kkkkkkkkkkkkkkk....rDLMMMMDLMMM......",
-    "......MMMMDDMMMMDDr....kkkkkkkwkkkkkkk....rDDMMMMDDLMM......",
-    "......MMMMDLMMMMDDr....kkkkkkkwkkkkkkk....rDDLMMMMDLMM......",
-    ".....MMMMMDMMMMMDDr...kkkkkkkkwkkkkkkkk...rDDLMMMMDMMMM.....",
-    ".....MMMMMDLMMMDDDr...kkkkkkkkwkkkkkkkk...rDDDLMMMDLMMM.....",
-    ".....MMMMDLMMMMDDDr...kkkkkkkkwkkkkkkkk...rDDDLMMMMDLMM.....",
-    ".....MMMMDLMMMMDDr....kkkkkkkkwkkkkkkkk....rDDMMMMMDLMM.....",
-    "....MMMMMDMMMMDDDr....kkkkkkkkwkkkkkkkk....rDDDMMMMDMMMM....",
-    "....MMMMMDLMMMDLDr....kkkkkkkkwkkkkkkkk....rDMDLMMMDLMMM....",
-    "....MMMMDLMMMMDLDr....kkkkkkkkwkkkkkkkk....rDMDLMMMMDLMM....",
-    "....MMMMDMMMMMDDr....kkkkkkkkkwkkkkkkkkk....rDDLMMMMDMMM....",
-    "...MMMMMDLMMMDMDr....kkkkkkkkkwkkkkkkkkk....rDMDMMMMDLMMM...",
-    "...MMMMMDLMMMDLDr....kkkkkkkkkwkkkkkkkkk....rDMDLMMMDLMMM...",
+    "......MMMMDDMMMMDDr....kkkkkkwwkkkkkkk....rDDMMMMDDLMM......",
+    "......MMMMDLMMMMDDr....kkkkkkwwkkkkkkk....rDDLMMMMDLMM......",
+    ".....MMMMMDMMMMMDDr...kkkkkkkwwkkkkkkkk...rDDLMMMMDMMMM.....",
+    ".....MMMMMDLMMMDDDr...kkkkkkkwwkkkkkkkk...rDDDLMMMDLMMM.....",
+    ".....MMMMDLMMMMDDDr...kkkkkkkwwkkkkkkkk...rDDDLMMMMDLMM.....",
+    ".....MMMMDLMMMMDDr....kkkkkkkwwkkkkkkkk....rDDMMMMMDLMM.....",
+    "....MMMMMDMMMMDDDr....kkkkkkkwwkkkkkkkk....rDDDMMMMDMMMM....",
+    "....MMMMMDLMMMDLDr....kkkkkkkwwkkkkkkkk....rDMDLMMMDLMMM....",
+    "....MMMMDLMMMMDLDr....kkkkkkkwwkkkkkkkk....rDMDLMMMMDLMM....",
+    "....MMMMDMMMMMDDr....kkkkkkkkwwkkkkkkkkk....rDDLMMMMDMMM....",
+    "...MMMMMDLMMMDMDr....kkkkkkkkwwkkkkkkkkk....rDMDMMMMDLMMM...",
+    "...MMMMMDLMMMDLDr....kkkkkkkkwwkkkkkkkkk....rDMDLMMMDLMMM...",
     "...MMMMMDMMMMDLDr....kkkkkkkw...wkkkkkkk....rDMDLMMMDMMMM...",
     "...MMMMMDLMMDDLDr...kkkkkkkkw...wkkkkkkkk...rDMDDMMMDLMMM...",
     "...MMMMDDMMMDLDr....kkkkkkkkw...wkkkkkkkk...MrDMDLMMDDLMM...",
