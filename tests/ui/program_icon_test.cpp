@@ -66,7 +66,6 @@ TEST(ProgramIcon, ComesInEachSizeAsTheHalfOrTheWholePictureWithNoBlendedPixel) {
 TEST(ProgramIcon, KeepsItsRimUnderTheFigureAtEverySize) {
     // On a dark panel the black figure shows only by its white rim; the rim along the bottom edge
     // closes its outline there, at 16 px too.
-    const QImage picture = argb(QImage(QStringLiteral(":/pictures/zopi.ico")));
     for (int size : iconSizes) {
         const QImage icon = argb(programIcon().pixmap(size).toImage());
         for (int x = 0; x < size; ++x) {
