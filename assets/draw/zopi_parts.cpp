@@ -7,6 +7,7 @@
 
 namespace {
 
+// A colour channel as stored (0 to 255) as the amount of light it gives (0 to 1), and back.
 double toLight(int channel) {
     const double c = channel / 255.0;
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
