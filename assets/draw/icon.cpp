@@ -17,13 +17,12 @@ namespace {
 // its top-left corner white so that the black curves over like a walking stick's, not a square.
 // Each row of the face is a block tall: yellow and white are so alike in brightness that a thinner
 // white row is lost in the yellow.
-// At 32 px alone, in pixels that halving passes over, the chin tapers and the crook's other corner
-// rounds off. The rim runs all round the body, closed along the bottom edge under the cloak and
-// the cane's foot and two pixels tall there, so that the 16 px form keeps it too: on a dark panel
-// the black figure stands out as a closed shape. The cane has the rim on its outer side only,
-// over the crook, round its tip and down the right of the shaft, so there it shows as one white
-// hooked stick, apart from the body's rim by a block of ground even at 16 px. On a light panel the
-// rim vanishes and the black shows instead.
+// At 32 px alone, in pixels that halving passes over, the chin tapers, the crook's other corner
+// rounds off, and the rim closes along the bottom edge under the cloak and the cane's foot. The
+// rim runs all round the body, so the black figure stands out on a dark panel; the cane has it on
+// its outer side only, over the crook, round its tip and down the right of the shaft, so there it
+// shows as one white hooked stick, apart from the body's rim by a block of ground even at 16 px.
+// On a light panel the rim vanishes and the black shows instead.
 //   . see-through   k black   r red   y yellow   w white   c cyan
 // One row of the map a line, as the formatter would otherwise pack them two by two.
 // clang-format off
@@ -58,7 +57,7 @@ const std::vector<std::string_view> icon = {
     "...wkkkkkkkkkkkkkkkkkkw.....kkw.",
     "...wkkkkkkkkkkkkkkkkkkw.....kkw.",
     "...wkkkkkkkkkkkkkkkkkkw.....kkw.",
-    "...wwwwwwwwwwwwwwwwwwww.....www.",
+    "...wkkkkkkkkkkkkkkkkkkw.....kkw.",
     "..wwwwwwwwwwwwwwwwwwwwww....www.",
 };
 // clang-format on

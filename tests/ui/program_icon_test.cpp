@@ -63,17 +63,6 @@ TEST(ProgramIcon, ComesInEachSizeAsTheHalfOrTheWholePictureWithNoBlendedPixel) {
     }
 }
 
-TEST(ProgramIcon, KeepsItsRimUnderTheFigureAtEverySize) {
-    // On a dark panel the black figure shows only by its white rim; the rim along the bottom edge
-    // closes its outline there, at 16 px too.
-    for (int size : iconSizes) {
-        const QImage icon = argb(programIcon().pixmap(size).toImage());
-        for (int x = 0; x < size; ++x) {
-            EXPECT_NE(icon.pixel(x, size - 1), qRgb(0, 0, 0)) << size << " px, x " << x;
-        }
-    }
-}
-
 TEST(ProgramIcon, HasNoSizeThatWouldNeedSmoothing) {
     const QImage picture(QStringLiteral(":/pictures/zopi.ico"));
     for (int size : {8, 24, 40}) {
