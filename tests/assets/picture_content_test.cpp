@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <utility>
 #include <vector>
@@ -79,14 +80,18 @@ TEST_P(Zopi, StandsOnPeachInHisColours) {
 // star with a white heart, yellow two pixels out from its centre in each of the four directions.
 TEST_P(Zopi, HisTwinkleIsAStarWithAWhiteHeart) {
     const DecodedBitmap zopi = load(GetParam().file);
+    const struct {
+        int dx, dy;
+        Colour colour;
+    } starPixels[] = {{0, 0, 0xFFFFFF},  {1, 0, 0xFFFFFF},  {-1, 0, 0xFFFFFF},
+                      {0, 1, 0xFFFFFF},  {0, -1, 0xFFFFFF}, {2, 0, 0xFFFF00},
+                      {-2, 0, 0xFFFF00}, {0, 2, 0xFFFF00},  {0, -2, 0xFFFF00}};
     bool star = false;
     for (int y = 2; y + 2 < zopi.height; ++y) {
         for (int x = 2; x + 2 < zopi.width; ++x) {
-            star |= zopi.at(x, y) == 0xFFFFFF && zopi.at(x + 1, y) == 0xFFFFFF &&
-                    zopi.at(x - 1, y) == 0xFFFFFF && zopi.at(x, y + 1) == 0xFFFFFF &&
-                    zopi.at(x, y - 1) == 0xFFFFFF && zopi.at(x + 2, y) == 0xFFFF00 &&
-                    zopi.at(x - 2, y) == 0xFFFF00 && zopi.at(x, y + 2) == 0xFFFF00 &&
-                    zopi.at(x, y - 2) == 0xFFFF00;
+            star |= std::all_of(std::begin(starPixels), std::end(starPixels), [&](const auto& p) {
+                return zopi.at(x + p.dx, y + p.dy) == p.colour;
+            });
         }
     }
     EXPECT_TRUE(star);
