@@ -57,10 +57,10 @@ bool isNo(FormWindow* window, QWidget* widget) {
 
 std::uint64_t monkeySeed() {
     const QByteArray given = qgetenv("ZOPI_MONKEY_SEED");
-    if (!given.isEmpty())
-        return given.toULongLong();
-    std::random_device device;
-    return (static_cast<std::uint64_t>(device()) << 32) | device();
+    // A fixed seed by default, so that every run of the suite drives the same actions; fresh
+    // seeds are bench/soak_monkey's job.
+    constexpr std::uint64_t defaultSeed = 20261221;
+    return given.isEmpty() ? defaultSeed : given.toULongLong();
 }
 
 Monkey::Monkey()

@@ -14,7 +14,7 @@
 
 namespace zopi::test {
 
-// The seed of this run: ZOPI_MONKEY_SEED if set, else a fresh one.
+// The seed of this run: ZOPI_MONKEY_SEED if set, else a fixed one.
 std::uint64_t monkeySeed();
 
 // The game driven by random input over both windows, reproducible from one seed: the actions,

@@ -14,7 +14,8 @@ BATCH=20
 GROWTH_BOUND_KIB=$((64 * 1024))
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16"
 
-seed=${STORM_SEED:-$$}
+# A fixed seed, so that every run sends the same input; STORM_SEED tries another.
+seed=${STORM_SEED:-20261221}
 RANDOM=$seed
 xs_log "storm seed $seed (STORM_SEED=$seed repeats the input, if not the timing of the boxes)"
 
