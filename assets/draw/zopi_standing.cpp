@@ -1,5 +1,6 @@
 // ゾピ at full length, composed and haughty: chin up under his top hat, one eye narrowed to a thin
-// line slanting down to his nose, with skin all round it, and the other behind the monocle with a
+// level line beside the monocle's pupil, with skin all round it and two rows of skin down to his
+// nose (slanting down into the nose, it read as a brow), and the other behind the monocle with a
 // twinkle beside it, a star with a white heart that shows on the peach where a thin yellow cross
 // would not, the moustache curling far out to both sides, and the cloak wrapped closed from broad
 // shoulders, one bare fist holding it at his chest and the other on his cane. His short closed
@@ -38,10 +39,10 @@ const std::vector<std::string_view> standing = {
     ".......................kksssssskkskk.....yywyy..............",
     "......................kssssssssskkkk....yywwwyy.............",
     "......................ksssssssskccckk....yywyy..............",
-    "......................kskkkssskccccck.....yyy...............",
-    "......................kssskkkskcckcck......y................",
+    "......................kssssssskccccck.....yyy...............",
+    "......................kskkkkkskcckcck......y................",
     ".....................ksssssssskccccckk......................",
-    ".........kkk.........kssssssksskcccksk.........kkk..........",
+    ".........kkk.........kssssssssskcccksk.........kkk..........",
     "........k...k........ksssssskssskkkskk........k...k.........",
     "........k.k.k........ksssssskksssssskk........k.k.k.........",
     "........k..k.........ksssssssssssssssk.........k..k.........",
