@@ -4,8 +4,11 @@ namespace zopi {
 
 namespace {
 
+// The lower row first: the outline's rim along the picture's bottom edge lies in the lower row
+// of its blocks, and read from the upper one the black above it would win, leaving the figure
+// open at the bottom on a dark panel.
 QRgb firstOpaqueOfBlock(const QImage& picture, int blockX, int blockY) {
-    for (int y = 2 * blockY; y < 2 * blockY + 2; ++y) {
+    for (int y = 2 * blockY + 1; y >= 2 * blockY; --y) {
         for (int x = 2 * blockX; x < 2 * blockX + 2; ++x) {
             if (qAlpha(picture.pixel(x, y)) != 0) {
                 return picture.pixel(x, y);

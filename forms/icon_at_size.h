@@ -11,8 +11,8 @@ namespace zopi {
 // - one and a half times its side: each pixel the one under its centre, so every 2 x 2 block of
 //   the drawing becomes 3 x 3 and the one-pixel outline stays one or two pixels wide;
 // - a whole multiple of half its side: its half, each pixel a square block. Each pixel of the
-//   half is the first opaque pixel of its block, reading across and then down, so a one-pixel
-//   outline anywhere in a block survives halving.
+//   half is the first opaque pixel of its block, reading its lower row and then its upper one,
+//   each from the left, so a one-pixel outline anywhere in a block survives halving.
 // Null for any other size.
 QImage iconAtSize(const QImage& picture, int size);
 

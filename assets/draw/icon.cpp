@@ -17,8 +17,9 @@ namespace {
 // its top-left corner white so that the black curves over like a walking stick's, not a square.
 // Each row of the face is a block tall: yellow and white are so alike in brightness that a thinner
 // white row is lost in the yellow.
-// At 32 px alone, in pixels that halving passes over, the chin tapers, the crook's other corner
-// rounds off, and the rim closes along the bottom edge under the cloak and the cane's foot. The
+// At 32 px alone, in pixels that halving passes over, the chin tapers and the crook's other
+// corner rounds off. The rim closes along the bottom edge under the cloak and the cane's foot, at
+// 16 px too, since halving reads the lower row of a block first. The
 // rim runs all round the body, so the black figure stands out on a dark panel; the cane has it on
 // its outer side only, over the crook, round its tip and down the right of the shaft, so there it
 // shows as one white hooked stick, apart from the body's rim by a block of ground even at 16 px.

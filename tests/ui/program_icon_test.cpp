@@ -63,6 +63,24 @@ TEST(ProgramIcon, ComesInEachSizeAsTheHalfOrTheWholePictureWithNoBlendedPixel) {
     }
 }
 
+// On a dark panel only the white rim shows the black figure, so the rim along the bottom edge
+// must survive at every size, halving included, or the outline is left open there.
+TEST(ProgramIcon, ClosesItsOutlineAlongTheBottomEdgeAtEachSize) {
+    for (int size : {16, 32, 48, 64}) {
+        const QImage icon = argb(programIcon().pixmap(size).toImage());
+        int rim = 0;
+        int notRim = 0;
+        for (int x = 0; x < size; ++x) {
+            const QRgb pixel = icon.pixel(x, size - 1);
+            if (qAlpha(pixel) != 0) {
+                ++(pixel == qRgb(255, 255, 255) ? rim : notRim);
+            }
+        }
+        EXPECT_GT(rim, size / 2) << size << " px";
+        EXPECT_EQ(notRim, 0) << size << " px";
+    }
+}
+
 TEST(ProgramIcon, HasNoSizeThatWouldNeedSmoothing) {
     const QImage picture(QStringLiteral(":/pictures/zopi.ico"));
     for (int size : {8, 24, 40}) {
