@@ -47,7 +47,7 @@ const std::vector<std::string_view> icon = {
     ".....wwwkkyyyyyykkww............",
     ".......wkkyyyyyykkw.....wwwwww..",
     ".......wkkwwccwwkkw....wwkkkkww.",
-    ".......wkkwwccwwkkw....wkkkkkkw.",
+    ".......wkkwwccwwkkw....wwkkkkkw.",
     ".......wkkyyyyyykkw....wkk..kkw.",
     ".......wkkyyyyyykkw....wkk..kkw.",
     ".......wkkkyyykkkkw.....ww..kkw.",
