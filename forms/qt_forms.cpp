@@ -196,6 +196,10 @@ void QtForms::messageBox(std::string_view prompt) {
     box.setWindowIcon(programIcon());
     box.setIcon(QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);
+    // Its text takes no mouse. Selectable, a double click selects it and the next press drags it
+    // off; a drag that starts as a late release arrives (one the window manager let through at
+    // the pointer's next place) waits for another release, swallowing the Return that closes it.
+    box.setTextInteractionFlags(Qt::NoTextInteraction);
     box.setText(toQString(prompt));
     box.setStandardButtons(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setIcon(QIcon());

@@ -59,7 +59,8 @@ close_boxes() {
 }
 
 # Keys can press only what has the focus, and the focus never reaches いいえ: the dialog opens
-# with it on はい, and Tab is only sent while no dialog is up and nothing can open one.
+# with it on はい, and Tab is only sent while no dialog exists, mapped or not yet, and nothing can
+# open one.
 focus_batch() {
     local -a keys=(Tab shift+Tab Escape) args=()
     local i
@@ -102,7 +103,7 @@ while ((sent < STORM_ACTIONS)); do
     close_boxes
     game_require_running "the storm, after $sent actions"
     dialog=$(xs_windows "$REPLAY_TITLE" | head -n 1)
-    if [[ -z $dialog ]] && ((RANDOM % 4 == 0)); then
+    if [[ -z $dialog && -z "$(xs_existing_windows "$REPLAY_TITLE")" ]] && ((RANDOM % 4 == 0)); then
         focus_batch
     else
         click_batch "$dialog"

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTest>
@@ -93,6 +94,22 @@ TEST_F(RecordedGame, InputThatReachesTheMainWindowDuringTheGreetingRunsNothing) 
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form1()));
     QTest::keyClick(control(form1(), "Command2"), Qt::Key_Space);
     EXPECT_EQ(ran, (std::vector<std::string>{"Form1 Load", "Form1 Command2"}));
+}
+
+TEST_F(RecordedGame, AMessageBoxsTextCannotBeSelectedSoNotDraggedOff) {
+    // A selection is what a press can drag off; a drag swallows the Return that closes the box.
+    bool tried = false;
+    whileBoxIsUp = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* text = box ? box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")) : nullptr;
+        ASSERT_NE(text, nullptr);
+        QTest::mouseDClick(text, Qt::LeftButton, {}, text->rect().center());
+        EXPECT_FALSE(text->hasSelectedText());
+        tried = true;
+    };
+    forms.showWindow(Window::Form1);
+    whileBoxIsUp = nullptr;
+    EXPECT_TRUE(tried);
 }
 
 TEST_F(RecordedGame, AClickQueuedForTheReplayDialogRunsNothingOnceYesHasUnloadedIt) {
