@@ -19,8 +19,8 @@ title_ink() {
     box=$(xs_wait_window "$BOX_TITLE" 60) || xs_fail "no box for '$prompt'"
     xs_focus "$box" || xs_fail "the box for '$prompt' went away"
     xs_geometry "$box"
-    read -r left right top _ < <(xprop -id "$box" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    [[ -n "${top:-}" ]] || xs_fail "no _NET_FRAME_EXTENTS on the box"
+    xs_frame_extents "$box"
+    left=$XS_FRAME_LEFT right=$XS_FRAME_RIGHT top=$XS_FRAME_TOP
     shot=$(xs_screenshot "$name-screen")
     xs_magick convert "$shot" -crop "$((left + XS_W + right - 24 - 56))x$((top - 2))+$((XS_X - left + 24))+$((XS_Y - top + 1))" \
         +repage -colorspace gray -threshold 90% -negate -trim +repage "$XS_TMP/$name.png" ||

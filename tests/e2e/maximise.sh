@@ -14,8 +14,8 @@ game_start "$bin"
 xs_geometry "$MAIN"
 place="$XS_X,$XS_Y ${XS_W}x$XS_H"
 [[ $place == "294,199 313x403" ]] || xs_fail "main window is at $place before any request, expected 294,199 313x403"
-read -r _ frame_right frame_top _ < <(xprop -id "$MAIN" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-[[ -n "${frame_top:-}" ]] || xs_fail "no _NET_FRAME_EXTENTS on the main window"
+xs_frame_extents "$MAIN"
+frame_right=$XS_FRAME_RIGHT frame_top=$XS_FRAME_TOP
 
 # openbox's stock theme: the maximise button's centre lies 26 pixels left of the frame's
 # right edge, half-way down the title bar. The middle button maximises vertically only.

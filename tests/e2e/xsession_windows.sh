@@ -86,6 +86,14 @@ xs_geometry() {
     [[ -n "$XS_X" && -n "$XS_Y" && -n "$XS_W" && -n "$XS_H" ]] || xs_fail "cannot parse xwininfo output for window $1"
 }
 
+# The window manager's frame round window $1, from _NET_FRAME_EXTENTS: sets XS_FRAME_LEFT,
+# XS_FRAME_RIGHT, XS_FRAME_TOP (the title bar's height) and XS_FRAME_BOTTOM.
+xs_frame_extents() {
+    read -r XS_FRAME_LEFT XS_FRAME_RIGHT XS_FRAME_TOP XS_FRAME_BOTTOM < <(
+        xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //; s/,//gp')
+    [[ -n "${XS_FRAME_BOTTOM:-}" ]] || xs_fail "no _NET_FRAME_EXTENTS on window $1"
+}
+
 # Log every value that window $1's _NET_WM_STATE takes, one a line, into $XS_TMP/wm-state
 # (a fresh log each call). xprop prints the current value before it starts listening, so this
 # returns only once a change it made itself (to a property of its own) has been heard.

@@ -28,7 +28,9 @@ start_kib=$(resident_kib)
 
 # いいえ ends the game, so no click may land on it, with a margin: neither where the replay
 # dialog opens (over the main window, so it may open under a click meant for that) nor where
-# the dialog is now (a click on its title bar may have maximised it).
+# the dialog is now. Nor may a click land on the dialog's title bar, which lies over the main
+# window: a double click there maximises the dialog, and its icon opens the window manager's
+# menu, where the next click may roll the dialog up or send it to another desktop.
 no_zones=()
 keep_clear_of_no() {
     local x=$(($1 + NO_RECT[0] - 4)) y=$(($2 + NO_RECT[1] - 4))
@@ -78,6 +80,8 @@ click_batch() {
     if [[ -n $dialog ]]; then
         xs_geometry "$dialog"
         keep_clear_of_no "$XS_X" "$XS_Y"
+        xs_frame_extents "$dialog"
+        no_zones+=("$((XS_X - XS_FRAME_LEFT)) $((XS_Y - XS_FRAME_TOP)) $((XS_X + XS_W + XS_FRAME_RIGHT)) $XS_Y")
     fi
     for ((i = 0; i < BATCH; i++)); do
         if [[ -n $dialog ]] && ((RANDOM % 3 == 0)); then
