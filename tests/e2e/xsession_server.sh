@@ -67,8 +67,8 @@ xs__cleanup() {
         # A program still running at a failure may be stuck: where?
         if [[ -n "$XS_APP_PID" ]] && xs__alive "$XS_APP_PID" && command -v gdb >/dev/null; then
             echo "--- where the program is ---" >&2
-            timeout 60 gdb -p "$XS_APP_PID" -batch -ex 'thread apply all bt 12' 2>/dev/null |
-                grep -E '^(#|Thread)' | head -n 60 >&2
+            timeout 60 gdb -p "$XS_APP_PID" -batch -ex 'thread apply all bt 40' 2>/dev/null |
+                grep -E '^(#|Thread)' | head -n 160 >&2
         fi
     fi
     local stop
