@@ -12,7 +12,7 @@ xs_start_session
 # $XS_TMP/$2.png; sets TITLE_INK to its size. openbox's stock theme: the icon takes the first
 # 24 pixels of the title bar, the three buttons the last 56.
 title_ink() {
-    local prompt=$1 name=$2 box shot left right top
+    local prompt=$1 name=$2 box shot
     "$show_box" "$prompt" >"$XS_TMP/app.out" 2>"$XS_TMP/app.err" </dev/null &
     XS_APP_PID=$!
     echo "$XS_APP_PID" >>"$XS_TMP/pids"
@@ -20,9 +20,8 @@ title_ink() {
     xs_focus "$box" || xs_fail "the box for '$prompt' went away"
     xs_geometry "$box"
     xs_frame_extents "$box"
-    left=$XS_FRAME_LEFT right=$XS_FRAME_RIGHT top=$XS_FRAME_TOP
     shot=$(xs_screenshot "$name-screen")
-    xs_magick convert "$shot" -crop "$((left + XS_W + right - 24 - 56))x$((top - 2))+$((XS_X - left + 24))+$((XS_Y - top + 1))" \
+    xs_magick convert "$shot" -crop "$((XS_FRAME_LEFT + XS_W + XS_FRAME_RIGHT - 24 - 56))x$((XS_FRAME_TOP - 2))+$((XS_X - XS_FRAME_LEFT + 24))+$((XS_Y - XS_FRAME_TOP + 1))" \
         +repage -colorspace gray -threshold 90% -negate -trim +repage "$XS_TMP/$name.png" ||
         xs_fail "cannot cut the title out of $shot"
     TITLE_INK=$(xs_magick convert "$XS_TMP/$name.png" -format '%wx%h' info:)

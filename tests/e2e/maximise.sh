@@ -15,17 +15,16 @@ xs_geometry "$MAIN"
 place="$XS_X,$XS_Y ${XS_W}x$XS_H"
 [[ $place == "294,199 313x403" ]] || xs_fail "main window is at $place before any request, expected 294,199 313x403"
 xs_frame_extents "$MAIN"
-frame_right=$XS_FRAME_RIGHT frame_top=$XS_FRAME_TOP
 
 # openbox's stock theme: the maximise button's centre lies 26 pixels left of the frame's
 # right edge, half-way down the title bar. The middle button maximises vertically only.
 press_maximise_button() {
-    xs_pointer_to $((XS_X + XS_W + frame_right - 1 - 26)) $((XS_Y - frame_top / 2))
+    xs_pointer_to $((XS_X + XS_W + XS_FRAME_RIGHT - 1 - 26)) $((XS_Y - XS_FRAME_TOP / 2))
     xdotool click "${1:-1}"
 }
 middle_click_maximise_button() { press_maximise_button 2; }
 double_click_title() {
-    xs_pointer_to $((XS_X + XS_W / 2)) $((XS_Y - frame_top / 2))
+    xs_pointer_to $((XS_X + XS_W / 2)) $((XS_Y - XS_FRAME_TOP / 2))
     xdotool click --repeat 2 --delay 80 1
 }
 wmctrl_maximise() { wmctrl -i -r "$MAIN" -b add,maximized_vert,maximized_horz; }

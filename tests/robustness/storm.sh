@@ -107,7 +107,7 @@ while ((sent < STORM_ACTIONS)); do
     close_boxes
     game_require_running "the storm, after $sent actions"
     dialog=$(xs_windows "$REPLAY_TITLE" | head -n 1)
-    if [[ -z $dialog && -z "$(xs_existing_windows "$REPLAY_TITLE")" ]] && ((RANDOM % 4 == 0)); then
+    if [[ -z "$(xs_existing_windows "$REPLAY_TITLE")" ]] && ((RANDOM % 4 == 0)); then
         focus_batch
     else
         click_batch "$dialog"
