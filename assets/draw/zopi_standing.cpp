@@ -1,7 +1,8 @@
-// ゾピ at full length, composed and haughty: chin up under his top hat, one eye narrowed to a thin
-// level line beside the monocle's pupil, with skin all round it and two rows of skin down to his
-// nose (slanting down into the nose, it read as a brow), and the other behind the monocle with a
-// twinkle beside it, a star with a white heart that shows on the peach where a thin yellow cross
+// ゾピ at full length, composed and haughty: chin up under his top hat, one eye narrowed to a
+// level line beside the monocle's pupil, a pixel thicker in its middle like a lowered lid (one
+// pixel thin, it read as a brow or a smudge), with skin all round it and two rows of skin down to
+// his nose (slanting down into the nose, it read as a brow), and the other behind the monocle with
+// a twinkle beside it, a star with a white heart that shows on the peach where a thin yellow cross
 // would not, the moustache curling far out to both sides, and the cloak wrapped closed from broad
 // shoulders, one bare fist holding it at his chest and the other on his cane. His short closed
 // mouth, one corner turned up, is red, with two rows of skin above it under the moustache and two
@@ -39,7 +40,7 @@ const std::vector<std::string_view> standing = {
     ".......................kksssssskkskk.....yywyy..............",
     "......................kssssssssskkkk....yywwwyy.............",
     "......................ksssssssskccckk....yywyy..............",
-    "......................kssssssskccccck.....yyy...............",
+    "......................ksskkksskccccck.....yyy...............",
     "......................kskkkkkskcckcck......y................",
     ".....................ksssssssskccccckk......................",
     ".........kkk.........kssssssssskcccksk.........kkk..........",
