@@ -1,15 +1,18 @@
-// ゾピ gloating in a haughty laugh: top hat knocked askew, crown and all, flat-topped on its left
-// and its top bent over to the right and hanging down beside the crown with a gap under it, so it
-// reads as folded and not as leaning; one brow shot up over a wide white eye whose pupil stands
-// clear of its rim; a broad upturned grin of white teeth over a dark mouth and a red tongue; his
-// open hand raised beside it, outlined in black with its thumb and fingers apart, in front of the
-// high collar of his cloak so the skin stands on dark and not on the peach; the cloak thrown open
-// from his shoulders over his black suit; his legs two black shapes parted by a thin white line,
-// two pixels wide so that it shows at a glance, from the crotch to above the knees, where it forks
-// and runs on down the inner edge of each leg as the gap between them widens to his feet, so that
-// the line is what parts them; and his right shoe, short and close to his foot, tapering to a toe
-// that turns up and curls back into a round spiral drawn one pixel wide, as the moustache's curls
-// are, with peach between it and the shoe: the curl at his feet.
+// ゾピ gloating in a haughty laugh: top hat knocked askew as a whole, its straight-sided crown, its
+// band and its brim tipped over to the left together, so that it stays a top hat (a crown leaning
+// alone over the brim, tapering into a hanging tip, read as a witch's hat), and its tip bent over
+// to the left, the fold's top a navy line, hanging as wide at its blunt end as where it bends and
+// angled away from the crown so that it reads as folded over and not as a dent; one brow shot up
+// over a wide white eye whose pupil stands clear of its rim; a broad upturned grin of white teeth
+// over a dark mouth and a red tongue; his open hand raised beside it, outlined in black with its
+// thumb and fingers apart, in front of the high collar of his cloak so the skin stands on dark and
+// not on the peach; the cloak thrown open from his shoulders over his black suit; his legs two
+// black shapes parted by a thin white line, two pixels wide so that it shows at a glance, from the
+// crotch to above the knees, where it forks and runs on down the inner edge of each leg as the gap
+// between them widens to his feet, so that the line is what parts them; and his right shoe, short
+// and close to his foot, tapering to a toe that turns up and curls back into a round spiral drawn
+// one pixel wide, as the moustache's curls are, with peach between it and the shoe: the curl at his
+// feet.
 //
 // This picture is also kept as an 8-bit portrait with a palette of exactly its colours, so it
 // uses exactly 29: the eight flat colours of the legend and the 21 shades of the cloak (whose
@@ -24,31 +27,31 @@ namespace {
 const std::vector<std::string_view> gloating = {
     "............................................................",
     "............................................................",
-    "............................................................",
-    "..............................kkkkkkkkkkkkkkkk..............",
-    ".............................kkkkkkkkkkkkkkkkkkk............",
-    ".............................kkkkkkkkkkkkkkNNNNkkkk.........",
-    ".............................kkkkkkkkkkkkkkkkkkNNkkkk.......",
-    "............................kkkkkkkkkkkkkkkkkkkkNkkkk.......",
-    "............................kkkkkkkkkkkkkkkkkkkkkNkkk.......",
-    "............................kkkkkkkkkkkkkkkkk...kkkkk.......",
-    "...........................kkkkkkkkkkkkkkkkk....kkkk........",
-    "...........................kkkkkkkkkkkkkkkkk....kkkk........",
-    "..........................kkkkkkkkkkkkkkkk.....kkkk.........",
-    "..........................kkkkkkkkkkkkkkkk......kkk.........",
-    "..........................kkkkkkkkkkkkkkkk......kk..........",
-    ".........................kkkkkkkkkkkkkkkk......k............",
-    "........................kkkkkkkkkkkkkkkkk...................",
-    "........................kkkkkkkkkkkkkkkkk...................",
-    "...............k........rrrkkkkkkkkkkkkk....................",
-    "...............kkk......rrrrrrrrrkkkkkkk....................",
-    "...............kkkkk....rrrrrrrrrrrrrrrk....................",
-    "...............kkkkkkkkkkkkkkkrrrrrrrrrr....................",
-    ".................kkkkkkkkkkkkkkkkkkkrrrr....................",
-    "......................kkkkkkkkkkkkkkkkk.....................",
-    "............................kkkkkkkkkkkkkkk..kkk............",
-    "..........................kkkkkkkkkkkkkkkkkkkkkk............",
-    ".......................kkkkppppppkkk...kkykkkkkk............",
+    "..........................kkkkkk............................",
+    "......................kkkkkkkkkkkk..........................",
+    "..................kkkkNNNNkkkkkkkk..........................",
+    "...............kkkNNNkkkkkkkkkkkkk..........................",
+    ".............kkkNkkkkkkkkkkkkkkkk...........................",
+    "...........kkkkkk.kkkkkkkkkkkkkkkk..........................",
+    "..........kkkkkk..kkkkkkkkkkkkkkkk..........................",
+    "..........kkkkkk..kkNkkkkkkkkkkkkk..........................",
+    ".........kNNNNk...kkNkkkkkkkkkkkkkk.........................",
+    ".........kkkkkk....kNkkkkkkkkkkkkkk.........................",
+    "...................kkNkkkkkkkkkkkkk.........................",
+    "...................kkNkkkkkkkkkkkkkk........................",
+    "....................kNkkkkkkkkkkkkkk.......k................",
+    "....................kkNkkkkkkkkkkkkk......kk................",
+    ".....................kNkkkkkkkkkkkrrr....kkkk...............",
+    ".....................kkNkkkkkkkrrrrrr..kkkkk................",
+    ".....................kkkkkkkkrrrrrrrrkkkkkk.................",
+    "......................kkkkrrrrrrrrkkkkkkk...................",
+    "......................krrrrrrrrkkkkkkk......................",
+    "......................rrrrrrrkkkkkkkk.......................",
+    ".......................rrrkkkkkkkkkkk.......................",
+    "......................kkkkkkkkkkkkkkk.......................",
+    "...............kkkkkkkkkkkkkkkkkkkkkk.......................",
+    "................kkkkkkkkkkkkkkkkkkkkk.......................",
+    "................kkkkkkkkkkkppppppkkk.....y..................",
     "......................kkkppkpppkkppkk...yyy.................",
     ".......................kpppppppppkkkk..yywyy................",
     "......................kkkkkkppppkccckkyywwwyy...............",
