@@ -21,8 +21,10 @@ namespace {
 // corner rounds off. The rim closes along the bottom edge under the cloak and the cane's foot, at
 // 16 px too, since halving reads the lower row of a block first. The
 // rim runs all round the body, so the black figure stands out on a dark panel; the cane has it on
-// its outer side only, over the crook, round its tip and down the right of the shaft, so there it
-// shows as one white hooked stick, apart from the body's rim by a block of ground even at 16 px.
+// its outer side only, over the crook, down the outside of its tip and down the right of the shaft,
+// so there it shows as one white hooked stick, apart from the body's rim by a block of ground even
+// at 16 px. The crook's tip hangs two blocks down and its end has no rim, which at 16 px would take
+// the black's place: with the tip a block long, the cane read there as a 1 on a light panel.
 // On a light panel the rim vanishes and the black shows instead.
 //   . see-through   k black   r red   y yellow   w white   c cyan
 // One row of the map a line, as the formatter would otherwise pack them two by two.
@@ -50,7 +52,7 @@ const std::vector<std::string_view> icon = {
     ".......wkkwwccwwkkw....wwkkkkkw.",
     ".......wkkyyyyyykkw....wkk..kkw.",
     ".......wkkyyyyyykkw....wkk..kkw.",
-    ".......wkkkyyykkkkw.....ww..kkw.",
+    ".......wkkkyyykkkkw.....kk..kkw.",
     ".....wwwkkkkyykkkkwww.......kkw.",
     ".....wkkkkkkkkkkkkkkw.......kkw.",
     "...wwwkkkkkkkkkkkkkkwww.....kkw.",
