@@ -7,13 +7,14 @@
 // over a dark mouth and a red tongue; his open hand raised beside it, outlined in black with its
 // thumb and fingers apart, in front of the high collar of his cloak so the skin stands on dark and
 // not on the peach, with the moustache's curl on that side flicked up three rows clear of its
-// fingertips (one row above them, the curl ran into them); the cloak thrown open from his shoulders
-// over his black suit; his legs two black shapes parted by a thin white line, two pixels wide so
-// that it shows at a glance, from the crotch to above the knees, where it forks and runs on down
-// the inner edge of each leg as the gap between them widens to his feet, so that the line is what
-// parts them; and his right shoe, short and close to his foot, tapering to a toe that turns up and
-// curls back into a round spiral drawn one pixel wide, as the moustache's curls are, with peach
-// between it and the shoe: the curl at his feet.
+// fingertips (one row above them, the curl ran into them), and both the moustache's arms two pixels
+// thick out to its curls (one pixel thin, they were lost against his jaw and the curls read as
+// stray loops); the cloak thrown open from his shoulders over his black suit; his legs two black
+// shapes parted by a thin white line, two pixels wide so that it shows at a glance, from the crotch
+// to above the knees, where it forks and runs on down the inner edge of each leg as the gap between
+// them widens to his feet, so that the line is what parts them; and his right shoe, short and close
+// to his foot, tapering to a toe that turns up and curls back into a round spiral drawn one pixel
+// wide, as the moustache's curls are, with peach between it and the shoe: the curl at his feet.
 //
 // This picture is also kept as an 8-bit portrait with a palette of exactly its colours, so it
 // uses exactly 29: the eight flat colours of the legend and the 21 shades of the cloak (whose
@@ -59,9 +60,9 @@ const std::vector<std::string_view> gloating = {
     "..........k.k.k.......kwwwwkpppkccccck.yywyy...kkk..........",
     "..........k..kk.......kwwkwkpppkcckcck..yyy...k...k.........",
     "...........k..k......kkwwwwkpkpkccccckk..y....k.k.k.........",
-    "...............k.....kpkkkkppkppkccckpk.......kk..k.........",
+    "...............kkkkkkkpkkkkppkppkccckpk.......kk..k.........",
     "................kkkkkkpppppppkkppkkkpkkkkkkkkk..k...........",
-    ".....................kkkkkkkkkkkkkkkkkkkkk..................",
+    ".....................kkkkkkkkkkkkkkkkkkkkkkkkk..............",
     "........kk.kk.kk...MMkppkkkkkkkkkkkkppk.....................",
     ".......kssksskssk.MkMkkpkwwkwwkwwkwwkk......................",
     ".......ksskssksskMkskMkpkwwkwwkwwkwwkk...M..................",
