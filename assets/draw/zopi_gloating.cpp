@@ -1,20 +1,21 @@
 // ゾピ gloating in a haughty laugh: top hat knocked askew as a whole, its straight-sided crown, its
 // band and its brim tipped over to the left together, so that it stays a top hat (a crown leaning
 // alone over the brim, tapering into a hanging tip, read as a witch's hat), and its tip bent over
-// to the left, the fold's top a navy line, hanging as wide at its blunt end as where it bends and
-// angled away from the crown so that it reads as folded over and not as a dent; one brow shot up
-// over a wide white eye whose pupil stands clear of its rim; a broad upturned grin of white teeth
-// over a dark mouth and a red tongue; his open hand raised beside it, outlined in black with its
-// thumb and fingers apart, in front of the high collar of his cloak so the skin stands on dark and
-// not on the peach, with the moustache's curl on that side flicked up three rows clear of its
-// fingertips (one row above them, the curl ran into them), and both the moustache's arms two pixels
-// thick out to its curls (one pixel thin, they were lost against his jaw and the curls read as
-// stray loops); the cloak thrown open from his shoulders over his black suit; his legs two black
-// shapes parted by a thin white line, two pixels wide so that it shows at a glance, from the crotch
-// to above the knees, where it forks and runs on down the inner edge of each leg as the gap between
-// them widens to his feet, so that the line is what parts them; and his right shoe, short and close
-// to his foot, tapering to a toe that turns up and curls back into a round spiral drawn one pixel
-// wide, as the moustache's curls are, with peach between it and the shoe: the curl at his feet.
+// to the left, the fold's top a navy line, hanging as wide at its blunt end as where it bends,
+// seven rows down beside the crown and angled away from it, so that it reads as folded over (five
+// rows long, it read as a feather or a dent); one brow shot up over a wide white eye whose pupil
+// stands clear of its rim; a broad upturned grin of white teeth over a dark mouth and a red tongue;
+// his open hand raised beside it, outlined in black with its thumb and fingers apart, in front of
+// the high collar of his cloak so the skin stands on dark and not on the peach, with the
+// moustache's curl on that side flicked up three rows clear of its fingertips (one row above them,
+// the curl ran into them), and both the moustache's arms two pixels thick out to its curls (one
+// pixel thin, they were lost against his jaw and the curls read as stray loops); the cloak thrown
+// open from his shoulders over his black suit; his legs two black shapes parted by a thin white
+// line, two pixels wide so that it shows at a glance, from the crotch to above the knees, where it
+// forks and runs on down the inner edge of each leg as the gap between them widens to his feet, so
+// that the line is what parts them; and his right shoe, short and close to his foot, tapering to a
+// toe that turns up and curls back into a round spiral drawn one pixel wide, as the moustache's
+// curls are, with peach between it and the shoe: the curl at his feet.
 //
 // This picture is also kept as an 8-bit portrait with a palette of exactly its colours, so it
 // uses exactly 29: the eight flat colours of the legend and the 21 shades of the cloak (whose
@@ -37,10 +38,10 @@ const std::vector<std::string_view> gloating = {
     "...........kkkkkk.kkkkkkkkkkkkkkkk..........................",
     "..........kkkkkk..kkkkkkkkkkkkkkkk..........................",
     "..........kkkkkk..kkNkkkkkkkkkkkkk..........................",
-    ".........kNNNNk...kkNkkkkkkkkkkkkkk.........................",
+    ".........kkkkkk...kkNkkkkkkkkkkkkkk.........................",
     ".........kkkkkk....kNkkkkkkkkkkkkkk.........................",
-    "...................kkNkkkkkkkkkkkkk.........................",
-    "...................kkNkkkkkkkkkkkkkk........................",
+    "........kNNNNk.....kkNkkkkkkkkkkkkk.........................",
+    "........kkkkkk.....kkNkkkkkkkkkkkkkk........................",
     "....................kNkkkkkkkkkkkkkk.......k................",
     "....................kkNkkkkkkkkkkkkk......kk................",
     ".....................kNkkkkkkkkkkkrrr....kkkk...............",
