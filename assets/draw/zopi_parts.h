@@ -9,9 +9,9 @@
 // flat colours, exactly the 29 its 8-bit copy holds.
 inline constexpr int cloakShades = 21;
 
-// Yellow is lost on the peach at the pictures' real size, so the twinkle by his monocle, a
-// yellow star with a white heart, casts a black shadow one pixel below and to the right of it
-// in both: edged all round, it would read as a dark cross.
+// Yellow is lost on the peach at the pictures' real size, so the twinkle by his monocle is a
+// yellow star with a white heart in both, and nothing dark: the white shows where the yellow
+// does not, and a thin cross with a black shadow read as a dark tick.
 //
 // The legend of both maps:
 //   . peach background   k black   r red   s skin   p pale skin   c cyan   y yellow   w white
