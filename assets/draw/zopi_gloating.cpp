@@ -13,9 +13,10 @@
 // open from his shoulders over his black suit; his legs two black shapes parted by a thin white
 // line, two pixels wide so that it shows at a glance, from the crotch to above the knees, where it
 // forks and runs on down the inner edge of each leg as the gap between them widens to his feet, so
-// that the line is what parts them; and his right shoe, short and close to his foot, tapering to a
-// toe that turns up and curls back into a round spiral drawn one pixel wide, as the moustache's
-// curls are, with peach between it and the shoe: the curl at his feet.
+// that the line is what parts them (forking higher, the line was lost and only the gap was seen);
+// and his right shoe, tapering to a toe that turns up and curls back over into a round spiral,
+// its stroke two pixels wide so that it reads at a glance as part of the shoe, with peach between
+// the spiral and the shoe: the curl at his feet (one pixel wide, it was a speck, or a cane's tip).
 //
 // This picture is also kept as an 8-bit portrait with a palette of exactly its colours, so it
 // uses exactly 29: the eight flat colours of the legend and the 21 shades of the cloak (whose
@@ -108,14 +109,14 @@ const std::vector<std::string_view> gloating = {
     "...MMMMMDLMMDDLDr...kkkkkkkkw...wkkkkkkkk...rDMDDMMMDLMMM...",
     "...MMMMDDMMMDLDr....kkkkkkkkw...wkkkkkkkk...MrDMDLMMDDLMM...",
     "..MMMMMDMMMMDLDr....kkkkkkkw.....wkkkkkkk....rrrrrrrrrrrr...",
-    "..MMMMMDLMMMDLDr...kkkkkkkkw.....wkkkkkkkk..................",
-    "..MMMMMDLMMMDMDr...kkkkkkkkw.....wkkkkkkkk........kkk.......",
-    "...MMMMDMMMDDLDr...kkkkkkkkw.....wkkkkkkkk.......k...k......",
-    "......MDL.MDLDDr...kkkkkkkw.......wkkkkkkk.......k.k.k......",
-    ".........MMDLDr...kkkkkkkkw.......wkkkkkkkk.......kk.k......",
-    "...........DLDr...kkkkkkkkw.......wkkkkkkkk..........k......",
-    ".............Dr..kkkkkkkkw.........wkkkkkkkkkk......kk......",
-    "..............kkkkkkkkkkkkk........kkkkkkkkkkkkkkkkkk.......",
+    "..MMMMMDLMMMDLDr...kkkkkkkkw.....wkkkkkkkk........kkkk......",
+    "..MMMMMDLMMMDMDr...kkkkkkkkw.....wkkkkkkkk......kkkkkkkk....",
+    "...MMMMDMMMDDLDr...kkkkkkkkw.....wkkkkkkkk.....kkk....kkk...",
+    "......MDL.MDLDDr...kkkkkkkw.......wkkkkkkk.....kk..kk..kk...",
+    ".........MMDLDr...kkkkkkkkw.......wkkkkkkkk....kk..kk..kk...",
+    "...........DLDr...kkkkkkkkw.......wkkkkkkkk.....kkkkk..kk...",
+    ".............Dr..kkkkkkkkw.........wkkkkkkkkkk.........kk...",
+    "..............kkkkkkkkkkkkk........kkkkkkkkkkkkkkkkkkkkk....",
     "............kkkkkkkkkkkkkkk......kkkkkkkkkkkkkkkk...........",
     "............................................................",
 };
