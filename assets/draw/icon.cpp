@@ -16,10 +16,7 @@ namespace {
 // edge, plain black; at the right his cane, its crook at the height of the monocle and open below,
 // its top-left corner white so that the black curves over like a walking stick's, not a square.
 // Each row of the face is a block tall: yellow and white are so alike in brightness that a thinner
-// white row is lost in the yellow. The monocle hangs on a one-pixel cyan cord, across to the face's
-// edge and down the cloak: a cyan square alone read as an eye. It crosses above the chin, so that
-// the chin stays whole, and keeps to pixels that halving passes over, so that the icon at 16 px is
-// the same with it as without.
+// white row is lost in the yellow.
 // At 32 px alone, in pixels that halving passes over, the chin tapers and the crook's other
 // corner rounds off. The rim closes along the bottom edge under the cloak and the cane's foot, at
 // 16 px too, since halving reads the lower row of a block first. The
@@ -53,15 +50,15 @@ const std::vector<std::string_view> icon = {
     ".......wkkyyyyyykkw.....wwwwww..",
     ".......wkkwwccwwkkw....wwkkkkww.",
     ".......wkkwwccwwkkw....wwkkkkkw.",
-    ".......wkkyyyyccckw....wkk..kkw.",
-    ".......wkkyyyyyykcw....wkk..kkw.",
-    ".......wkkkyyykkkcw.....kk..kkw.",
-    ".....wwwkkkkyykkkcwww.......kkw.",
-    ".....wkkkkkkkkkkkckkw.......kkw.",
-    "...wwwkkkkkkkkkkkckkwww.....kkw.",
-    "...wkkkkkkkkkkkkkckkkkw.....kkw.",
-    "...wkkkkkkkkkkkkkckkkkw.....kkw.",
-    "...wkkkkkkkkkkkkkckkkkw.....kkw.",
+    ".......wkkyyyyyykkw....wkk..kkw.",
+    ".......wkkyyyyyykkw....wkk..kkw.",
+    ".......wkkkyyykkkkw.....kk..kkw.",
+    ".....wwwkkkkyykkkkwww.......kkw.",
+    ".....wkkkkkkkkkkkkkkw.......kkw.",
+    "...wwwkkkkkkkkkkkkkkwww.....kkw.",
+    "...wkkkkkkkkkkkkkkkkkkw.....kkw.",
+    "...wkkkkkkkkkkkkkkkkkkw.....kkw.",
+    "...wkkkkkkkkkkkkkkkkkkw.....kkw.",
     "...wkkkkkkkkkkkkkkkkkkw.....kkw.",
     "...wkkkkkkkkkkkkkkkkkkw.....kkw.",
     "..wwwwwwwwwwwwwwwwwwwwww....www.",

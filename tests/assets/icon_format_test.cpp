@@ -116,14 +116,14 @@ TEST(Icon, HasTheMonocleAtTheCentreOfAStripedFace) {
     }
     EXPECT_NEAR(mx + monocleRight, left + right, 1) << "face " << left << "-" << right;
     // Bands two pixels tall, so the icon at half size still shows each of them and a white one is
-    // not lost in the yellow: the monocle's band, seen at the face's left edge (its cord crosses
-    // the right), between two of the other colour.
-    const Colour band = icon.image.at(left, my);
+    // not lost in the yellow: the monocle's band, seen at the face's right edge, between two of
+    // the other colour.
+    const Colour band = icon.image.at(right, my);
     const Colour other = band == 0xFFFFFFu ? 0xFFFF00u : 0xFFFFFFu;
     EXPECT_TRUE(band == 0xFFFFFFu || band == 0xFFFF00u) << std::hex << band;
-    EXPECT_EQ(icon.image.at(left, my + 1), band);
+    EXPECT_EQ(icon.image.at(right, my + 1), band);
     for (int dy : {-2, -1, 2, 3}) {
-        EXPECT_EQ(icon.image.at(left, my + dy), other) << "the bands above and below, " << dy;
+        EXPECT_EQ(icon.image.at(right, my + dy), other) << "the bands above and below, " << dy;
     }
     // The red band sits above the face, in the hat.
     bool redAbove = false;
@@ -131,14 +131,6 @@ TEST(Icon, HasTheMonocleAtTheCentreOfAStripedFace) {
         redAbove |= icon.image.at(mx, y) == 0xFF0000;
     }
     EXPECT_TRUE(redAbove);
-    // Its cord hangs down onto the cloak, below the chin: without it the monocle reads as an eye.
-    bool cordOnCloak = false;
-    for (int y = my + 6; y < side; ++y) {
-        for (int x = 1; x < side; ++x) {
-            cordOnCloak |= icon.image.at(x, y) == 0x00FFFF && icon.image.at(x - 1, y) == 0x000000;
-        }
-    }
-    EXPECT_TRUE(cordOnCloak);
 }
 
 TEST(Icon, EdgesTheFaceAndItsChinInBlackAllRound) {
