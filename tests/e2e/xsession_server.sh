@@ -174,8 +174,11 @@ xs_start_session() {
         XDG_CACHE_HOME=$XS_TMP/openbox-cache openbox --sm-disable "${config[@]}" >"$XS_TMP/wm.log" 2>&1 &
         ;;
     fluxbox)
-        # its defaults, in a home of its own (it writes its configuration there)
-        mkdir -p "$XS_TMP/fluxbox-home"
+        # its defaults, in a home of its own (it writes its configuration there), but for its
+        # style's wallpaper: with no program to set it, fluxbox maps an error window a few seconds
+        # in, and a window mapping just then can make it drop a resize the test asked for
+        mkdir -p "$XS_TMP/fluxbox-home/.fluxbox"
+        echo 'background: none' >"$XS_TMP/fluxbox-home/.fluxbox/overlay"
         HOME="$XS_TMP/fluxbox-home" fluxbox >"$XS_TMP/wm.log" 2>&1 &
         ;;
     *) xs_fail "unknown window manager XS_WM=$wm" ;;
