@@ -176,7 +176,7 @@ xs_start_session() {
     fluxbox)
         # its defaults, in a home of its own (it writes its configuration there), but for its
         # style's wallpaper: with no program to set it, fluxbox maps an error window a few seconds
-        # in, and a window mapping just then can make it drop a resize the test asked for
+        # in, and with a window mapping just then a resize the test asked for has gone unanswered
         mkdir -p "$XS_TMP/fluxbox-home/.fluxbox"
         echo 'background: none' >"$XS_TMP/fluxbox-home/.fluxbox/overlay"
         HOME="$XS_TMP/fluxbox-home" fluxbox >"$XS_TMP/wm.log" 2>&1 &
